@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Runs the compute-routine benchmarks (wall clock) and then the side-by-side
+# Octave timing of every module against its vectorised Octave reference.
+set -euo pipefail
+build=${1:-build}
+"$build/bench/bench_modules" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+octave-cli --no-history --norc --quiet --eval \
+  "addpath('$build/mex'); addpath('tests/host/lib'); addpath('bench'); side_by_side();"

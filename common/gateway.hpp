@@ -1,0 +1,104 @@
+// The gateway frame: what turns one host call into one computation.
+//
+// A module supplies two definitions, and nothing of the host:
+//
+//   const frame::ModuleInfo frame::module_info = {"meanutil_fixpoint", 1,
+//       {"exp_mean_utility_start", "draw_factor_1a", ..., nullptr, ...}};
+//   void frame::gateway(frame::Call& call) { ... }
+//
+// The entry point (common/entry.cpp) checks the input and output counts,
+// runs gateway() inside a try, hands max(nlhs, 1) outputs to the host,
+// destroys the rest, and raises any error only after the Call and everything
+// it owned is gone. std::bad_alloc becomes "<module>:outOfMemory".
+//
+// Inside gateway(), every read input is checked as it is unpacked (real,
+// full, double, enough values; integer-valued inputs finite, 32-bit, inside
+// the range they address) before any output is created. Inputs are numbered
+// from 1, as the caller writes them; names come from the module's table and
+// every message is built from it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/errors.hpp"
+#include "common/row_ranges.hpp"
+
+namespace frame {
+
+struct ModuleInfo {
+  const char* name;                       // the module, first part of every identifier
+  int n_outputs;                          // at most this many outputs may be requested
+  std::initializer_list<const char*> inputs;  // input names in call order; nullptr: not read
+};
+
+extern const ModuleInfo module_info;
+
+class Call;
+void gateway(Call& call);
+
+class Call {
+ public:
+  Call(int nlhs, void** plhs, int nrhs, const void* const* prhs);
+  ~Call();
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  int nlhs() const noexcept { return nlhs_; }
+
+  // --- dimensions (no check of class or values) -------------------------
+  std::int32_t rows(int input) const;     // row count of input
+  std::int32_t cols(int input) const;     // column count (trailing extents folded)
+  std::int64_t count(int input) const;    // number of elements
+
+  // --- checked reads ----------------------------------------------------
+  // The data of a real, full, double input holding at least `needed` values;
+  // `what` says in the caller's terms what it must hold ("n_rows x n_draws").
+  const double* values(int input, std::int64_t needed, const char* what);
+  // First element of a real double input that holds at least one value.
+  double scalar(int input);
+  // Flag: first element compared for exact equality.
+  bool flag(int input, double expected) { return scalar(input) == expected; }
+  // Scalar integer-valued input, truncated, which must lie in lo..hi.
+  std::int32_t integer(int input, std::int32_t lo, std::int32_t hi, const char* what);
+  // `n` integer-valued elements, truncated; each must lie in lo..hi.
+  std::vector<std::int32_t> integers(int input, std::int64_t n, std::int32_t lo,
+                                     std::int32_t hi, const char* what);
+  // An n_ranges x 2 row_range_table; every non-empty range must lie in 1..n_rows.
+  RowRangeTable row_ranges(int input, std::int32_t n_ranges, std::int32_t n_rows);
+
+  // --- errors naming an input -------------------------------------------
+  // "input 8 (choice_set_range): <formatted text>"
+  [[noreturn]] void fail_input(int input, Reason reason, const char* fmt, ...)
+      __attribute__((format(printf, 4, 5), cold, noinline));
+  std::string input_label(int input) const;  // "input 8 (choice_set_range)"
+
+  // --- outputs, created in output order, zero-filled by the host --------
+  double* matrix(std::int64_t rows, std::int64_t cols);
+  double* array(std::initializer_list<std::int64_t> extents);  // 3 or 4 extents
+  double* scalar_output(double value);
+
+  // --- warnings, raised after the outputs are handed over ----------------
+  void warn(Reason reason, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+
+  // Used by the entry point.
+  void hand_over();
+  const std::vector<std::pair<std::string, std::string>>& warnings() const {
+    return warnings_;
+  }
+
+ private:
+  const void* checked_double(int input);
+  void* adopt(void* array);
+
+  int nlhs_;
+  void** plhs_;
+  int nrhs_;
+  const void* const* prhs_;
+  std::vector<void*> outputs_;  // owned until hand_over()
+  std::vector<std::pair<std::string, std::string>> warnings_;  // (id, message)
+};
+
+}  // namespace frame

@@ -1,0 +1,138 @@
+// Parallel loops over one index 0..n-1, each with its serial fallback: when
+// the runtime starts no team (OMP_THREAD_LIMIT=1, nested regions) the same
+// loop runs on the calling thread in index order.
+//
+// - parallel_for_static: the runtime's default team, schedule(static).
+// - parallel_for_dynamic: a requested team, schedule(dynamic, chunk).
+// - parallel_region + Region::for_dynamic: one region holding several
+//   dynamic loops with no barrier between them.
+//
+// The *_scratch forms give every thread one scratch object, made by
+// make_scratch() on the heap the first time the thread takes an iteration
+// and reused for every later one.
+//
+// No exception leaves a region: the first one is kept, the remaining
+// iterations are skipped, and it is rethrown on the calling thread after the
+// join.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace frame {
+
+class ErrorSlot {
+ public:
+  void capture() noexcept {
+    bool expected = false;
+    if (failed_.compare_exchange_strong(expected, true))
+      error_ = std::current_exception();
+  }
+  bool failed() const noexcept { return failed_.load(std::memory_order_relaxed); }
+  void rethrow() const {
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  std::atomic<bool> failed_{false};
+  std::exception_ptr error_;
+};
+
+namespace detail {
+struct NoScratch {};
+inline NoScratch make_no_scratch() { return {}; }
+
+// One iteration with lazily made per-thread scratch.
+template <class Scratch, class Make, class Body>
+inline void guarded_iteration(ErrorSlot& slot, std::optional<Scratch>& scratch,
+                              Make& make_scratch, Body& body, std::int64_t i) {
+  if (slot.failed()) return;
+  try {
+    if (!scratch) scratch.emplace(make_scratch());
+    body(*scratch, i);
+  } catch (...) {
+    slot.capture();
+  }
+}
+}  // namespace detail
+
+template <class MakeScratch, class Body>
+void parallel_for_static_scratch(std::int64_t n, MakeScratch&& make_scratch,
+                                 Body&& body) {
+  using Scratch = decltype(make_scratch());
+  ErrorSlot slot;
+#pragma omp parallel
+  {
+    std::optional<Scratch> scratch;
+#pragma omp for schedule(static)
+    for (std::int64_t i = 0; i < n; ++i)
+      detail::guarded_iteration(slot, scratch, make_scratch, body, i);
+  }
+  slot.rethrow();
+}
+
+template <class Body>
+void parallel_for_static(std::int64_t n, Body&& body) {
+  parallel_for_static_scratch(n, detail::make_no_scratch,
+                              [&](detail::NoScratch&, std::int64_t i) { body(i); });
+}
+
+// A region on a requested team; f(region) runs on every thread of the team
+// and may hold several Region::for_dynamic loops.
+class Region {
+ public:
+  explicit Region(ErrorSlot& slot) : slot_(slot) {}
+
+  // A dynamic loop with no barrier at its end (orphaned worksharing loop).
+  template <class MakeScratch, class Body>
+  void for_dynamic_scratch(std::int64_t n, int chunk, MakeScratch&& make_scratch,
+                           Body&& body) {
+    using Scratch = decltype(make_scratch());
+    std::optional<Scratch> scratch;
+#pragma omp for schedule(dynamic, chunk) nowait
+    for (std::int64_t i = 0; i < n; ++i)
+      detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
+  }
+
+  template <class Body>
+  void for_dynamic(std::int64_t n, int chunk, Body&& body) {
+    for_dynamic_scratch(n, chunk, detail::make_no_scratch,
+                        [&](detail::NoScratch&, std::int64_t i) { body(i); });
+  }
+
+ private:
+  ErrorSlot& slot_;
+};
+
+template <class F>
+void parallel_region(int team, F&& f) {
+  ErrorSlot slot;
+#pragma omp parallel num_threads(team)
+  {
+    Region region(slot);
+    try {
+      f(region);
+    } catch (...) {
+      slot.capture();
+    }
+  }
+  slot.rethrow();
+}
+
+template <class MakeScratch, class Body>
+void parallel_for_dynamic_scratch(int team, int chunk, std::int64_t n,
+                                  MakeScratch&& make_scratch, Body&& body) {
+  parallel_region(team, [&](Region& region) {
+    region.for_dynamic_scratch(n, chunk, make_scratch, body);
+  });
+}
+
+template <class Body>
+void parallel_for_dynamic(int team, int chunk, std::int64_t n, Body&& body) {
+  parallel_region(team, [&](Region& region) { region.for_dynamic(n, chunk, body); });
+}
+
+}  // namespace frame

@@ -1,0 +1,16 @@
+% Worked example: one call of each module family on small synthetic data.
+% Run with `make demo` (or from Octave with build/mex on the path).
+here = fileparts (mfilename ('fullpath'));
+addpath (here);
+rand ('seed', 7); randn ('seed', 7);
+
+% Demand estimation kernels
+demo_fixpoint;
+
+% Distributor profits
+
+% Channel viewing time
+
+% Bundle-menu viewing
+
+printf ('demo finished\n');
