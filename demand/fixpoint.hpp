@@ -17,8 +17,10 @@ constexpr std::int64_t kMaxPasses = 100000;
 
 struct FixpointReport {
   std::int64_t passes = 0;          // passes run (largest over blocks)
+  std::int64_t blocks = 1;          // iterations run: 1, or the number of blocks
   std::int64_t capped = 0;          // iterations (blocks) stopped at the cap
   double last_change = 0.0;         // largest log change of the last capped pass
+                                    // (largest over capped blocks)
   std::int64_t non_finite_rows = 0; // rows of the result holding NaN or Inf
 };
 

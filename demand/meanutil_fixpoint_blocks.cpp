@@ -1,0 +1,269 @@
+#include "demand/meanutil_fixpoint_blocks.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "common/parallel.hpp"
+#include "common/work.hpp"
+
+namespace demand {
+
+namespace {
+
+constexpr int kTeam = 12;
+constexpr int kChunk = 3000;
+
+// The sum of x[0..n) in an order free for speed: eight interleaved partial
+// sums, which the compiler keeps in one vector register.
+double range_sum(const double* x, std::ptrdiff_t n) {
+  double part[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  std::ptrdiff_t k = 0;
+  for (; k + 8 <= n; k += 8)
+    for (int t = 0; t < 8; ++t) part[t] += x[k + t];
+  double sum = ((part[0] + part[4]) + (part[1] + part[5])) +
+               ((part[2] + part[6]) + (part[3] + part[7]));
+  for (; k < n; ++k) sum += x[k];
+  return sum;
+}
+
+bool outside(const frame::RowRangeTable& table, std::int32_t i, std::int32_t first,
+             std::int32_t last) {
+  return !table.empty(i) && (table.first(i) < first || table.last(i) > last);
+}
+
+// Per-thread scratch of the block loop, sized by the largest block the
+// thread has solved. Block-local arrays are laid out row-fastest, len x n_draws.
+struct BlockScratch {
+  std::vector<double> factor_1, factor_2, base;  // f1a f1b, f2a f2b, base of the block
+  std::vector<double> u1;                        // u1(., r) of the current draw
+  std::vector<double> set_sum;                   // choice-set sum of u1 per row, draw r
+  std::vector<double> mean_share_1, mean_share_2;
+  std::vector<double> next_1, next_2;
+  // Runs of consecutive rows that share one choice set, block-relative:
+  // rows [row_begin, row_end) sum u1 over [sum_begin, sum_end).
+  struct Run {
+    std::ptrdiff_t row_begin, row_end, sum_begin, sum_end;
+  };
+  std::vector<Run> runs;
+};
+
+struct BlockResult {
+  std::int64_t passes;
+  bool capped;
+  double last_change;
+};
+
+// Iterates the block of rows [f, f + len) to its own stopping test.
+BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
+                        double* exp_mean_utility, const double* draw_factor_1a,
+                        const double* draw_factor_2a, const double* draw_factor_1b,
+                        const double* draw_factor_2b, const double* denominator_base,
+                        const frame::RowRangeTable& choice_set_range,
+                        const frame::RowRangeTable& aggregate_range,
+                        const double* aggregate_weight, const double* observed_share_1,
+                        const double* observed_share_2, std::ptrdiff_t rows,
+                        std::ptrdiff_t draws) {
+  const std::ptrdiff_t cells = len * draws;
+  s.factor_1.resize(cells);
+  s.factor_2.resize(cells);
+  s.base.resize(cells);
+  s.u1.resize(len);
+  s.set_sum.resize(len);
+  s.mean_share_1.resize(len);
+  s.mean_share_2.resize(len);
+  s.next_1.resize(len);
+  s.next_2.resize(len);
+
+  // The draw factors and the base do not change across passes: the block's
+  // rows of f1a f1b, f2a f2b and base are gathered once, and
+  // u = (f_a f_b) E keeps the left-to-right product.
+  for (std::ptrdiff_t r = 0; r < draws; ++r) {
+    const std::ptrdiff_t in = r * rows + f, out = r * len;
+    for (std::ptrdiff_t k = 0; k < len; ++k) {
+      s.factor_1[out + k] = draw_factor_1a[in + k] * draw_factor_1b[in + k];
+      s.factor_2[out + k] = draw_factor_2a[in + k] * draw_factor_2b[in + k];
+      s.base[out + k] = denominator_base[in + k];
+    }
+  }
+  s.runs.clear();
+  for (std::ptrdiff_t k = 0; k < len; ++k) {
+    const auto i = static_cast<std::int32_t>(f + k);
+    std::ptrdiff_t b = 0, e = 0;  // an empty choice set sums to 0
+    if (!choice_set_range.empty(i)) {
+      b = choice_set_range.begin(i) - f;
+      e = choice_set_range.end(i) - f;
+    }
+    if (!s.runs.empty() && s.runs.back().sum_begin == b && s.runs.back().sum_end == e)
+      s.runs.back().row_end = k + 1;
+    else
+      s.runs.push_back({k, k + 1, b, e});
+  }
+
+  double* E1 = exp_mean_utility + f;
+  double* E2 = exp_mean_utility + rows + f;
+  const double draws_count = static_cast<double>(draws);
+  BlockResult result{0, false, 0.0};
+  for (;;) {
+    ++result.passes;
+    double* sum_1 = s.mean_share_1.data();
+    double* sum_2 = s.mean_share_2.data();
+    std::fill(sum_1, sum_1 + len, 0.0);
+    std::fill(sum_2, sum_2 + len, 0.0);
+    for (std::ptrdiff_t r = 0; r < draws; ++r) {
+      const double* F1 = s.factor_1.data() + r * len;
+      const double* F2 = s.factor_2.data() + r * len;
+      const double* B = s.base.data() + r * len;
+      double* u1 = s.u1.data();
+      double* set_sum = s.set_sum.data();
+      for (std::ptrdiff_t k = 0; k < len; ++k) u1[k] = F1[k] * E1[k];  // u1 = (f1a f1b) E1
+      for (const BlockScratch::Run& run : s.runs) {
+        // sum_{j in choice_set(k)} u1(j, r), once for the rows sharing the set
+        const double sum = range_sum(u1 + run.sum_begin, run.sum_end - run.sum_begin);
+        for (std::ptrdiff_t k = run.row_begin; k < run.row_end; ++k) set_sum[k] = sum;
+      }
+      for (std::ptrdiff_t k = 0; k < len; ++k) {
+        const double u2 = F2[k] * E2[k];                 // u2 = (f2a f2b) E2
+        const double denominator = B[k] + u2 + set_sum[k];  // D = base + u2 + set sum
+        sum_1[k] += u1[k] / denominator;                 // s1 = u1 / D, added in draw order
+        sum_2[k] += u2 / denominator;                    // s2 = u2 / D
+      }
+    }
+    for (std::ptrdiff_t k = 0; k < len; ++k) {
+      sum_1[k] /= draws_count;  // S1 = sum_r s1 / n_draws
+      sum_2[k] /= draws_count;  // S2 = sum_r s2 / n_draws
+    }
+    const double* mean_share_2 = sum_2;
+
+    double max_change = len ? -std::numeric_limits<double>::infinity() : no_rows_change();
+    std::int64_t agg_begin = 0, agg_end = -1;
+    double aggregate_share_2 = 0.0;
+    for (std::ptrdiff_t k = 0; k < len; ++k) {
+      const auto m = static_cast<std::int32_t>(f + k);
+      const std::int64_t b = aggregate_range.begin(m);
+      const std::int64_t e = aggregate_range.end(m);
+      if (b != agg_begin || e != agg_end) {
+        // A2(k) = sum_{j in aggregate(k)} w(j) S2(j), ascending; 0 when empty
+        aggregate_share_2 = 0.0;
+        for (std::int64_t j = b; j < e; ++j)
+          aggregate_share_2 += aggregate_weight[j] * mean_share_2[j - f];
+        agg_begin = b;
+        agg_end = e;
+      }
+      const double e1 = E1[k], e2 = E2[k];
+      s.next_1[k] = e1 * (observed_share_1[f + k] / sum_1[k]);     // E1 (obs1 / S1)
+      s.next_2[k] = e2 * (observed_share_2[f + k] / aggregate_share_2);  // E2 (obs2 / A2)
+      fold_log_change(s.next_1[k], e1, &max_change);
+    }
+    std::copy(s.next_1.begin(), s.next_1.begin() + len, E1);
+    std::copy(s.next_2.begin(), s.next_2.begin() + len, E2);
+
+    if (!(max_change > kFixpointTolerance)) break;
+    if (result.passes >= kMaxPasses) {
+      result.capped = true;
+      result.last_change = max_change;
+      break;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+BlockFault find_block_fault(const frame::RowRangeTable& choice_set_range,
+                            const frame::RowRangeTable& aggregate_range,
+                            std::int32_t n_rows) {
+  BlockFault fault;
+  // The block that holds row m, if any: rows block_first..block_last, with
+  // block_last < m when m lies in no block.
+  std::int32_t block_first = 0, block_last = 0;
+  for (std::int32_t m = 1; m <= n_rows; ++m) {
+    const std::int32_t i = m - 1;
+    if (aggregate_range.first(i) == m && aggregate_range.last(i) >= m) {
+      if (m <= block_last) {
+        fault.kind = BlockFault::Kind::overlap;
+        fault.row = m;
+        fault.block_first = block_first;
+        fault.block_last = block_last;
+        fault.named_first = m;
+        fault.named_last = aggregate_range.last(i);
+        return fault;
+      }
+      block_first = m;
+      block_last = aggregate_range.last(i);
+    }
+    if (m > block_last) continue;
+    const frame::RowRangeTable* table = nullptr;
+    if (outside(choice_set_range, i, block_first, block_last)) {
+      table = &choice_set_range;
+      fault.kind = BlockFault::Kind::choice_set_outside;
+    } else if (outside(aggregate_range, i, block_first, block_last)) {
+      table = &aggregate_range;
+      fault.kind = BlockFault::Kind::aggregate_outside;
+    }
+    if (table) {
+      fault.row = m;
+      fault.block_first = block_first;
+      fault.block_last = block_last;
+      fault.named_first = table->first(i);
+      fault.named_last = table->last(i);
+      return fault;
+    }
+  }
+  return fault;
+}
+
+FixpointReport meanutil_fixpoint_blocks(
+    double* exp_mean_utility, const double* exp_mean_utility_start,
+    const double* draw_factor_1a, const double* draw_factor_2a,
+    const double* draw_factor_1b, const double* draw_factor_2b,
+    const double* denominator_base, const frame::RowRangeTable& choice_set_range,
+    const frame::RowRangeTable& aggregate_range, const double* aggregate_weight,
+    const double* observed_share_1, const double* observed_share_2, std::int32_t n_rows,
+    std::int32_t n_draws) {
+  const std::ptrdiff_t rows = frame::extent(n_rows);
+  const std::ptrdiff_t draws = frame::extent(n_draws);
+  std::copy(exp_mean_utility_start, exp_mean_utility_start + 2 * rows, exp_mean_utility);
+
+  // Iteration m writes only entry m of these: the outcome of the block that
+  // starts at row m (0 passes where no block starts).
+  frame::WorkArray<std::int64_t> block_passes(rows);
+  frame::WorkArray<unsigned char> block_capped(rows);
+  frame::WorkArray<double> block_change(rows);
+
+  frame::parallel_for_dynamic_scratch(
+      kTeam, kChunk, rows, [] { return BlockScratch(); },
+      [&](BlockScratch& scratch, std::int64_t m) {
+        block_passes[m] = 0;
+        block_capped[m] = 0;
+        const auto i = static_cast<std::int32_t>(m);
+        if (aggregate_range.first(i) != i + 1) return;  // row m starts no block
+        const std::ptrdiff_t len = std::max<std::int64_t>(0, aggregate_range.end(i) - m);
+        const BlockResult result = solve_block(
+            scratch, m, len, exp_mean_utility, draw_factor_1a, draw_factor_2a,
+            draw_factor_1b, draw_factor_2b, denominator_base, choice_set_range,
+            aggregate_range, aggregate_weight, observed_share_1, observed_share_2, rows,
+            draws);
+        block_passes[m] = result.passes;
+        block_capped[m] = result.capped;
+        block_change[m] = result.last_change;
+      });
+
+  FixpointReport report;
+  report.blocks = 0;
+  for (std::ptrdiff_t m = 0; m < rows; ++m) {
+    if (!block_passes[m]) continue;
+    ++report.blocks;
+    report.passes = std::max(report.passes, block_passes[m]);
+    if (block_capped[m]) {
+      report.last_change =
+          report.capped ? std::max(report.last_change, block_change[m]) : block_change[m];
+      ++report.capped;
+    }
+  }
+  report.non_finite_rows = count_non_finite_rows(exp_mean_utility, n_rows);
+  return report;
+}
+
+}  // namespace demand

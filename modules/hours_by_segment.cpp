@@ -1,0 +1,34 @@
+// [mean_hours, hours_long, weight_long] = hours_by_segment(segment_indicator,
+//                                                          time_fraction, cell_weight)
+#include "common/gateway.hpp"
+#include "demand/hours_by_segment.hpp"
+
+const frame::ModuleInfo frame::module_info = {
+    "hours_by_segment", 3, {"segment_indicator", "time_fraction", "cell_weight"}};
+
+void frame::gateway(Call& call) {
+  // Input 1 holds one block of n_cell_columns columns per segment (10).
+  const std::int32_t indicator_cols = call.cols(1);
+  if (indicator_cols < 10)
+    call.fail_input(1, Reason::tooShort,
+                    "must have at least 10 columns (one block of cell columns per "
+                    "segment), but has %d",
+                    indicator_cols);
+  const std::int32_t n_cell_columns = indicator_cols / 10;
+  const std::int32_t n_items = call.cols(2) / n_cell_columns;
+  const std::int32_t n_cell_rows = call.rows(1);
+  const std::int64_t cells = std::int64_t{n_cell_rows} * n_cell_columns;
+
+  const double* indicator =
+      call.values(1, cells * 10, "n_cell_rows x (10 n_cell_columns)");
+  const double* fraction =
+      call.values(2, cells * n_items, "n_cell_rows x (n_cell_columns n_items)");
+  const double* weight = call.values(3, cells, "n_cell_rows x n_cell_columns");
+
+  double* mean_hours = call.matrix(10, n_items);
+  double* hours_long = call.matrix(cells, n_items);
+  double* weight_long = call.matrix(cells, n_items);
+
+  demand::hours_by_segment(mean_hours, hours_long, weight_long, fraction, indicator,
+                           weight, n_cell_rows, n_cell_columns, n_items);
+}
