@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "common/row_ranges.hpp"
+#include "demand/share_derivs.hpp"
+
+namespace {
+
+constexpr double kUntouched = -7.0;
+
+struct Problem {
+  std::int32_t n_rows, n_draws;
+  double c = 0.7;
+  std::vector<double> x, s;
+  std::vector<std::int32_t> first, last;
+
+  Problem(std::int32_t rows, std::int32_t draws, std::vector<std::int32_t> f,
+          std::vector<std::int32_t> l, unsigned seed)
+      : n_rows(rows), n_draws(draws), first(std::move(f)), last(std::move(l)) {
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (std::int64_t k = 0; k < std::int64_t{rows} * draws; ++k) {
+      x.push_back(unit(gen) - 0.3);
+      s.push_back(0.3 * unit(gen));
+    }
+  }
+
+  void run(std::vector<double>& P, std::vector<double>& Q) const {
+    P.assign(static_cast<std::size_t>(n_rows) * n_rows, kUntouched);
+    Q = P;
+    demand::share_derivs(P.data(), Q.data(), &c, x.data(), s.data(),
+                         frame::RowRangeTable(first, last), n_rows, n_draws);
+  }
+
+  // The formulas entry by entry, terms added in draw order.
+  void reference(std::vector<double>& P, std::vector<double>& Q) const {
+    const std::int64_t n = n_rows;
+    P.assign(static_cast<std::size_t>(n * n), kUntouched);
+    Q = P;
+    for (std::int64_t i = 0; i < n; ++i)
+      for (std::int64_t j = first[i] - 1; j < last[i]; ++j) {
+        double p = 0.0, q = 0.0;
+        for (std::int64_t r = 0; r < n_draws; ++r) {
+          const double si = s[i + r * n], sj = s[j + r * n];
+          const double other = j == i ? 1.0 - si : sj;
+          p += si * other;
+          q += ((c * x[i + r * n]) * si) * other;
+        }
+        P[i + j * n] = p / n_draws;
+        Q[i + j * n] = q / n_draws;
+      }
+  }
+};
+
+TEST(ShareDerivs, FillsExactlyTheEntriesOfEachRangeWithTheDrawMeans) {
+  // Rows 1-3 share a set, row 4's range holds it, row 5 is alone, row 6's
+  // range misses row 6, row 7's is empty, rows 8-9 share one; then one set of
+  // 300 rows, wider than a tile both ways.
+  Problem small(9, 13, {1, 1, 1, 2, 5, 1, 8, 7, 7}, {3, 3, 3, 6, 5, 2, 7, 9, 9}, 4);
+  std::vector<std::int32_t> first(300, 1), last(300, 300);
+  first[150] = 140;
+  last[150] = 171;  // a row inside the set with a range of its own
+  Problem large(300, 40, first, last, 8);
+  for (const Problem* p : {&small, &large}) {
+    std::vector<double> P, Q, P_ref, Q_ref;
+    p->run(P, Q);
+    p->reference(P_ref, Q_ref);
+    for (std::size_t k = 0; k < P.size(); ++k) {
+      ASSERT_EQ(P[k], P_ref[k]) << "plain entry " << k << " of " << p->n_rows;
+      ASSERT_EQ(Q[k], Q_ref[k]) << "scaled entry " << k << " of " << p->n_rows;
+    }
+  }
+  // Row 3 of the small problem, range (2, 4) for row 4: entries (4,2..6).
+  std::vector<double> P, Q;
+  small.run(P, Q);
+  EXPECT_GT(P[3 + 1 * 9], 0.0);  // off the diagonal: s_i s_j, no minus sign
+  EXPECT_EQ(P[3 + 0 * 9], kUntouched);
+  EXPECT_EQ(P[3 + 6 * 9], kUntouched);
+  EXPECT_EQ(P[5 + 5 * 9], kUntouched);  // row 6 has no diagonal entry
+}
+
+TEST(ShareDerivs, NoDrawsGivesNaNInsideTheRangesAndNoRowsGivesNothing) {
+  Problem p(4, 0, {1, 1, 3, 5}, {2, 2, 4, 4}, 1);
+  std::vector<double> P(16, kUntouched), Q(16, kUntouched);
+  demand::share_derivs(P.data(), Q.data(), nullptr, nullptr, nullptr,
+                       frame::RowRangeTable(p.first, p.last), 4, 0);
+  for (std::int64_t i = 0; i < 4; ++i)
+    for (std::int64_t j = 0; j < 4; ++j) {
+      const bool inside = j + 1 >= p.first[i] && j + 1 <= p.last[i];
+      EXPECT_EQ(std::isnan(P[i + 4 * j]), inside) << i << "," << j;
+      EXPECT_EQ(std::isnan(Q[i + 4 * j]), inside) << i << "," << j;
+      if (!inside) {
+        EXPECT_EQ(P[i + 4 * j], kUntouched);
+      }
+    }
+  demand::share_derivs(nullptr, nullptr, &p.c, nullptr, nullptr, frame::RowRangeTable(),
+                       0, 5);
+}
+
+}  // namespace
