@@ -5,7 +5,8 @@
 // - parallel_for_static: the runtime's default team, schedule(static).
 // - parallel_for_dynamic: a requested team, schedule(dynamic, chunk).
 // - parallel_region + Region::for_dynamic: one region holding several
-//   dynamic loops with no barrier between them.
+//   dynamic loops with no barrier between them; Region::for_static ends
+//   with a barrier, so a later loop of the region may read what it wrote.
 //
 // The *_scratch forms give every thread one scratch object, made by
 // make_scratch() on the heap the first time the thread takes an iteration
@@ -103,6 +104,23 @@ class Region {
                         [&](detail::NoScratch&, std::int64_t i) { body(i); });
   }
 
+  // A static loop that ends with a barrier: the next loop of the region may
+  // read what this one wrote.
+  template <class MakeScratch, class Body>
+  void for_static_scratch(std::int64_t n, MakeScratch&& make_scratch, Body&& body) {
+    using Scratch = decltype(make_scratch());
+    std::optional<Scratch> scratch;
+#pragma omp for schedule(static)
+    for (std::int64_t i = 0; i < n; ++i)
+      detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
+  }
+
+  template <class Body>
+  void for_static(std::int64_t n, Body&& body) {
+    for_static_scratch(n, detail::make_no_scratch,
+                       [&](detail::NoScratch&, std::int64_t i) { body(i); });
+  }
+
  private:
   ErrorSlot& slot_;
 };
@@ -111,6 +129,22 @@ template <class F>
 void parallel_region(int team, F&& f) {
   ErrorSlot slot;
 #pragma omp parallel num_threads(team)
+  {
+    Region region(slot);
+    try {
+      f(region);
+    } catch (...) {
+      slot.capture();
+    }
+  }
+  slot.rethrow();
+}
+
+// A region on the runtime's default team.
+template <class F>
+void parallel_region(F&& f) {
+  ErrorSlot slot;
+#pragma omp parallel
   {
     Region region(slot);
     try {

@@ -12,6 +12,7 @@ namespace demand {
 
 namespace {
 constexpr double kExpMeanUtilityGuard = 1e-300;
+constexpr std::ptrdiff_t kRowBlock = 256;  // rows per task of the draw means
 }
 
 FixpointReport meanutil_fixpoint(
@@ -21,7 +22,7 @@ FixpointReport meanutil_fixpoint(
     const double* denominator_base, const frame::RowRangeTable& choice_set_range,
     const frame::RowRangeTable& aggregate_range, const double* aggregate_weight,
     const double* observed_share_1, const double* observed_share_2, std::int32_t n_rows,
-    std::int32_t n_draws) {
+    std::int32_t n_draws, std::int64_t max_passes) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t draws = frame::extent(n_draws);
   const std::ptrdiff_t cells = rows * draws;
@@ -50,49 +51,51 @@ FixpointReport meanutil_fixpoint(
   const double draws_count = static_cast<double>(n_draws);
   for (;;) {
     ++report.passes;
-    // Utility terms, denominators and draw shares of column r, one column per
-    // iteration. A row's choice-set sum is reused by the next row when both
-    // name the same range (rows of one choice set share it).
-    frame::parallel_for_static_scratch(
-        draws, make_column, [&](frame::WorkArray<double>& u1, std::int64_t r) {
-          const std::ptrdiff_t col = r * rows;
-          for (std::ptrdiff_t i = 0; i < rows; ++i) u1[i] = factor_1[col + i] * E[i];
-          std::int64_t sum_begin = 0, sum_end = -1;
-          double range_sum = 0.0;
-          for (std::ptrdiff_t i = 0; i < rows; ++i) {
-            const std::int64_t b = choice_set_range.begin(static_cast<std::int32_t>(i));
-            const std::int64_t e = choice_set_range.end(static_cast<std::int32_t>(i));
-            if (b != sum_begin || e != sum_end) {
-              range_sum = 0.0;
-              for (std::int64_t k = b; k < e; ++k) range_sum += u1[k];
-              sum_begin = b;
-              sum_end = e;
+    // One region per pass. First the utility terms, denominators and draw
+    // shares of column r, one column per iteration; a row's choice-set sum
+    // is reused by the next row when both name the same range (rows of one
+    // choice set share it). Then, after the loop's barrier, the draw means:
+    // each row's shares added in draw order from 0 and divided by n_draws,
+    // rows split over the team.
+    frame::parallel_region([&](frame::Region& region) {
+      region.for_static_scratch(
+          draws, make_column, [&](frame::WorkArray<double>& u1, std::int64_t r) {
+            const std::ptrdiff_t col = r * rows;
+            for (std::ptrdiff_t i = 0; i < rows; ++i) u1[i] = factor_1[col + i] * E[i];
+            std::int64_t sum_begin = 0, sum_end = -1;
+            double range_sum = 0.0;
+            for (std::ptrdiff_t i = 0; i < rows; ++i) {
+              const std::int64_t b = choice_set_range.begin(static_cast<std::int32_t>(i));
+              const std::int64_t e = choice_set_range.end(static_cast<std::int32_t>(i));
+              if (b != sum_begin || e != sum_end) {
+                range_sum = 0.0;
+                for (std::int64_t k = b; k < e; ++k) range_sum += u1[k];
+                sum_begin = b;
+                sum_end = e;
+              }
+              const double u2 = factor_2[col + i] * E[i + rows];
+              const double denominator = denominator_base[col + i] + u2 + range_sum;
+              draw_share_1[col + i] = u1[i] / denominator;
+              draw_share_2[col + i] = u2 / denominator;
             }
-            const double u2 = factor_2[col + i] * E[i + rows];
-            const double denominator = denominator_base[col + i] + u2 + range_sum;
-            draw_share_1[col + i] = u1[i] / denominator;
-            draw_share_2[col + i] = u2 / denominator;
+          });
+      region.for_static((rows + kRowBlock - 1) / kRowBlock, [&](std::int64_t block) {
+        const std::ptrdiff_t lo = block * kRowBlock;
+        const std::ptrdiff_t hi = std::min<std::ptrdiff_t>(rows, lo + kRowBlock);
+        for (std::ptrdiff_t i = lo; i < hi; ++i) mean_share_1[i] = mean_share_2[i] = 0.0;
+        for (std::ptrdiff_t r = 0; r < draws; ++r) {
+          const double* s1 = draw_share_1.data() + r * rows;
+          const double* s2 = draw_share_2.data() + r * rows;
+          for (std::ptrdiff_t i = lo; i < hi; ++i) {
+            mean_share_1[i] += s1[i];
+            mean_share_2[i] += s2[i];
           }
-        });
-
-    // Draw means: each row's shares added in draw order from 0, then divided
-    // by n_draws. Rows are independent, so they are split over the team.
-    frame::parallel_for_static((rows + 255) / 256, [&](std::int64_t block) {
-      const std::ptrdiff_t lo = block * 256;
-      const std::ptrdiff_t hi = std::min<std::ptrdiff_t>(rows, lo + 256);
-      for (std::ptrdiff_t i = lo; i < hi; ++i) mean_share_1[i] = mean_share_2[i] = 0.0;
-      for (std::ptrdiff_t r = 0; r < draws; ++r) {
-        const double* s1 = draw_share_1.data() + r * rows;
-        const double* s2 = draw_share_2.data() + r * rows;
-        for (std::ptrdiff_t i = lo; i < hi; ++i) {
-          mean_share_1[i] += s1[i];
-          mean_share_2[i] += s2[i];
         }
-      }
-      for (std::ptrdiff_t i = lo; i < hi; ++i) {
-        mean_share_1[i] /= draws_count;
-        mean_share_2[i] /= draws_count;
-      }
+        for (std::ptrdiff_t i = lo; i < hi; ++i) {
+          mean_share_1[i] /= draws_count;
+          mean_share_2[i] /= draws_count;
+        }
+      });
     });
 
     // Update, serial over rows, and the largest change of log E(m,1).
@@ -122,7 +125,7 @@ FixpointReport meanutil_fixpoint(
     std::copy(next.data(), next.data() + 2 * rows, E);
 
     if (!(max_change > kFixpointTolerance)) break;
-    if (report.passes >= kMaxPasses) {
+    if (report.passes >= max_passes) {
       report.capped = 1;
       report.last_change = max_change;
       break;

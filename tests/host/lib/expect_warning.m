@@ -5,7 +5,7 @@ function varargout = expect_warning (f, id, nout)
     nout = 1;
   end
   lastwarn ('');
-  state = warning ('off', id);
+  state = warning ('on', id);
   varargout = cell (1, nout);
   [varargout{:}] = f ();
   warning (state);
