@@ -64,7 +64,7 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
                         const frame::RowRangeTable& aggregate_range,
                         const double* aggregate_weight, const double* observed_share_1,
                         const double* observed_share_2, std::ptrdiff_t rows,
-                        std::ptrdiff_t draws) {
+                        std::ptrdiff_t draws, std::int64_t max_passes) {
   const std::ptrdiff_t cells = len * draws;
   s.factor_1.resize(cells);
   s.factor_2.resize(cells);
@@ -160,7 +160,7 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
     std::copy(s.next_2.begin(), s.next_2.begin() + len, E2);
 
     if (!(max_change > kFixpointTolerance)) break;
-    if (result.passes >= kMaxPasses) {
+    if (result.passes >= max_passes) {
       result.capped = true;
       result.last_change = max_change;
       break;
@@ -221,7 +221,7 @@ FixpointReport meanutil_fixpoint_blocks(
     const double* denominator_base, const frame::RowRangeTable& choice_set_range,
     const frame::RowRangeTable& aggregate_range, const double* aggregate_weight,
     const double* observed_share_1, const double* observed_share_2, std::int32_t n_rows,
-    std::int32_t n_draws) {
+    std::int32_t n_draws, std::int64_t max_passes) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t draws = frame::extent(n_draws);
   std::copy(exp_mean_utility_start, exp_mean_utility_start + 2 * rows, exp_mean_utility);
@@ -244,7 +244,7 @@ FixpointReport meanutil_fixpoint_blocks(
             scratch, m, len, exp_mean_utility, draw_factor_1a, draw_factor_2a,
             draw_factor_1b, draw_factor_2b, denominator_base, choice_set_range,
             aggregate_range, aggregate_weight, observed_share_1, observed_share_2, rows,
-            draws);
+            draws, max_passes);
         block_passes[m] = result.passes;
         block_capped[m] = result.capped;
         block_change[m] = result.last_change;

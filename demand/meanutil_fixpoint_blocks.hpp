@@ -56,6 +56,7 @@ FixpointReport meanutil_fixpoint_blocks(
     const double* observed_share_1,         // n_rows, input 11
     const double* observed_share_2,         // n_rows, input 12
     std::int32_t n_rows,
-    std::int32_t n_draws);
+    std::int32_t n_draws,
+    std::int64_t max_passes = kMaxPasses);  // pass cap per block
 
 }  // namespace demand

@@ -1,6 +1,5 @@
 % meanutil_fixpoint_blocks: agreement with the vectorised reference, team
 % independence, caller errors and the end-of-iteration warnings.
-addpath (fullfile (fileparts (mfilename ('fullpath')), 'ref'));
 rand ('seed', 21); randn ('seed', 21);
 
 function args = blocked_problem (sizes, gaps, n_draws)

@@ -92,7 +92,8 @@ struct Problem {
     const auto run = blocked ? demand::meanutil_fixpoint_blocks : demand::meanutil_fixpoint;
     const demand::FixpointReport r =
         run(E.data(), start.data(), f1a.data(), f2a.data(), f1b.data(), f2b.data(),
-            base.data(), cs, ar, weight.data(), obs1.data(), obs2.data(), n_rows, n_draws);
+            base.data(), cs, ar, weight.data(), obs1.data(), obs2.data(), n_rows, n_draws,
+            demand::kMaxPasses);
     if (report) *report = r;
     return E;
   }
@@ -129,7 +130,9 @@ TEST(BlockedFixpoint, UpdatesRowsBelowTheGuardThatTheUnblockedFormFreezes) {
   const std::int32_t n = 8;
   std::vector<std::int32_t> ar_first(n, 1), ar_last(n, n);
   Problem p(n, 10, sets_of(n, 4), frame::RowRangeTable(ar_first, ar_last), 5);
+  p.start = p.solve(true);  // a few passes from the end
   p.start[2] = 1e-301;
+  p.start[2 + n] = 1.0;
   const std::vector<double> blocked = p.solve(true);
   const std::vector<double> plain = p.solve(false);
   EXPECT_EQ(plain[2], 1e-301);
