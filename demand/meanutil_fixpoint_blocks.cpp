@@ -28,6 +28,24 @@ double range_sum(const double* x, std::ptrdiff_t n) {
   return sum;
 }
 
+// Adds the draw shares of one draw to the running sums of the block's rows.
+// The arrays are distinct, which lets the loop run on vector registers.
+void add_draw_shares(std::ptrdiff_t len,
+                     const double* __restrict factor_2,  // f2a f2b of the draw
+                     const double* __restrict E2,        // E(., 2)
+                     const double* __restrict base,      // base of the draw
+                     const double* __restrict set_sum,   // choice-set sums of u1
+                     const double* __restrict u1,        // u1 of the draw
+                     double* __restrict sum_1,           // running sums of s1
+                     double* __restrict sum_2) {         // running sums of s2
+  for (std::ptrdiff_t k = 0; k < len; ++k) {
+    const double u2 = factor_2[k] * E2[k];                 // u2 = (f2a f2b) E2
+    const double denominator = base[k] + u2 + set_sum[k];  // D = base + u2 + set sum
+    sum_1[k] += u1[k] / denominator;                       // s1 = u1 / D, in draw order
+    sum_2[k] += u2 / denominator;                          // s2 = u2 / D
+  }
+}
+
 bool outside(const frame::RowRangeTable& table, std::int32_t i, std::int32_t first,
              std::int32_t last) {
   return !table.empty(i) && (table.first(i) < first || table.last(i) > last);
@@ -123,12 +141,7 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
         const double sum = range_sum(u1 + run.sum_begin, run.sum_end - run.sum_begin);
         for (std::ptrdiff_t k = run.row_begin; k < run.row_end; ++k) set_sum[k] = sum;
       }
-      for (std::ptrdiff_t k = 0; k < len; ++k) {
-        const double u2 = F2[k] * E2[k];                 // u2 = (f2a f2b) E2
-        const double denominator = B[k] + u2 + set_sum[k];  // D = base + u2 + set sum
-        sum_1[k] += u1[k] / denominator;                 // s1 = u1 / D, added in draw order
-        sum_2[k] += u2 / denominator;                    // s2 = u2 / D
-      }
+      add_draw_shares(len, F2, E2, B, set_sum, u1, sum_1, sum_2);
     }
     for (std::ptrdiff_t k = 0; k < len; ++k) {
       sum_1[k] /= draws_count;  // S1 = sum_r s1 / n_draws
