@@ -9,10 +9,7 @@ namespace earnings {
 void sum_row_profit(const double* row_profit, std::int32_t n_rows, double* slot_sum) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   for (int s = 0; s < kSlots; ++s) {
-    const double* column = row_profit + s * rows;
-    double sum = 0.0;
-    for (std::ptrdiff_t i = 0; i < rows; ++i) sum += column[i];
-    slot_sum[s] = sum;
+    slot_sum[s] = lane_sum(row_profit + s * rows, rows);
   }
 }
 
@@ -31,10 +28,7 @@ void sum_row_fee_payments(const double* row_fee_payments, std::int32_t n_rows,
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
   for (std::ptrdiff_t k = 0; k < channels; ++k) {
-    const double* column = row_fee_payments + k * rows;
-    double sum = 0.0;
-    for (std::ptrdiff_t i = 0; i < rows; ++i) sum += column[i];
-    channel_sum[k] = sum;
+    channel_sum[k] = lane_sum(row_fee_payments + k * rows, rows);
   }
 }
 

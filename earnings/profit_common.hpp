@@ -56,9 +56,40 @@ inline bool fee_revenue_on(double fee_revenue_switch) noexcept {
   return frame::flag_is(fee_revenue_switch, 1.0);
 }
 
+// Sums whose order is free, taken in an order fixed by the index alone: term
+// j goes to lane j mod 8, and the lanes are added pairwise at the end. The
+// result does not depend on where the arrays lie in memory (unlike a reduction
+// that peels to an aligned address), so equal calls give equal bits, and the
+// lanes vectorise without reassociation.
+inline constexpr int kLanes = 8;
+
+inline double combine_lanes(const double* lane) noexcept {
+  return ((lane[0] + lane[1]) + (lane[2] + lane[3])) +
+         ((lane[4] + lane[5]) + (lane[6] + lane[7]));
+}
+
+// sum_j x(j)
+inline double lane_sum(const double* x, std::ptrdiff_t n) noexcept {
+  double lane[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  std::ptrdiff_t j = 0;
+  for (; j + kLanes <= n; j += kLanes)
+    for (int l = 0; l < kLanes; ++l) lane[l] += x[j + l];
+  for (int l = 0; j < n; ++j, ++l) lane[l] += x[j];
+  return combine_lanes(lane);
+}
+
+// sum_j x(j) y(j)
+inline double lane_dot(const double* x, const double* y, std::ptrdiff_t n) noexcept {
+  double lane[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  std::ptrdiff_t j = 0;
+  for (; j + kLanes <= n; j += kLanes)
+    for (int l = 0; l < kLanes; ++l) lane[l] += x[j + l] * y[j + l];
+  for (int l = 0; j < n; ++j, ++l) lane[l] += x[j] * y[j];
+  return combine_lanes(lane);
+}
+
 // Row sums of a rows x 3 row_profit array (column-major, slot s in column
-// s): slot_sum[s] = sum over i of row_profit(i, s). Accumulation order is
-// free; rows are added in index order here.
+// s): slot_sum[s] = sum over i of row_profit(i, s). Taken by lane_sum.
 void sum_row_profit(const double* row_profit,  // n_rows x 3
                     std::int32_t n_rows,
                     double* slot_sum);  // 3
@@ -82,7 +113,7 @@ inline double neg_chosen_profit(const double* profit_by_firm,  // 4, output 2
 }
 
 // Row sums of a rows x n_channels row_fee_payments array (column-major):
-// channel_sum[k] = sum over i of row_fee_payments(i, k), order free.
+// channel_sum[k] = sum over i of row_fee_payments(i, k), by lane_sum.
 void sum_row_fee_payments(const double* row_fee_payments,  // n_rows x n_channels
                           std::int32_t n_rows,
                           std::int32_t n_channels,
