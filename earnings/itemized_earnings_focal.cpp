@@ -131,17 +131,6 @@ void evaluate_row(const RowConstants& shared, const PopulationRows& pop, RowScra
                 (((share2[2] * T2[c]) * f2[c]) * Y2[c]);
 }
 
-// FP(k) = sum over rows of F(i, k), rows in order, from the row-contiguous
-// work array.
-void sum_payments_by_channel(const double* row_fee_payments, std::ptrdiff_t rows,
-                             std::ptrdiff_t channels, double* channel_sum) {
-  for (std::ptrdiff_t k = 0; k < channels; ++k) channel_sum[k] = 0.0;
-  for (std::ptrdiff_t i = 0; i < rows; ++i) {
-    const double* row = row_fee_payments + i * channels;
-    for (std::ptrdiff_t k = 0; k < channels; ++k) channel_sum[k] += row[k];
-  }
-}
-
 }  // namespace
 
 void itemized_earnings_focal(
@@ -214,8 +203,8 @@ void itemized_earnings_focal(
 
   if (!constants.fees_on) return;
   frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
-  sum_payments_by_channel(fee_payments_a.data(), rows_a, channels, channel_sum_a.data());
-  sum_payments_by_channel(fee_payments_b.data(), rows_b, channels, channel_sum_b.data());
+  sum_fee_payment_rows(fee_payments_a.data(), n_rows_a, n_channels, channel_sum_a.data());
+  sum_fee_payment_rows(fee_payments_b.data(), n_rows_b, n_channels, channel_sum_b.data());
   combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
                       n_channels, channel_fee_revenue);
 }
