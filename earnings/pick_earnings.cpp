@@ -6,7 +6,6 @@
 
 #include "common/parallel.hpp"
 #include "common/work.hpp"
-#include "earnings/eigen.hpp"
 #include "earnings/profit_common.hpp"
 
 namespace earnings {
@@ -48,29 +47,37 @@ inline std::int32_t listed(const PickCall& call, std::ptrdiff_t r, int k, std::p
 }
 
 // Shares of one population, block by block of rows: the carried-bundle sums
-// of a block are one product U_block T_P (the order over channels is free),
-// which also brings the block's channel values into cache for the pick sums
-// that address them by list.
+// of a block go channel by channel over the block's contiguous column
+// segments (all three slots from one read), which also brings the block's
+// channel values into cache for the pick sums that address them by list.
 void population_shares(const PickCall& call, const PickPopulation& pop) {
   const std::ptrdiff_t rows = pop.rows;
   const std::ptrdiff_t channels = call.channels;
   if (rows == 0) return;
-  Eigen::MatrixXd slot_carriage(channels, kSlots);
+  const double* T[kSlots];
   double pick_price[kSlots], carried_price[kSlots], xi[kSlots];
   for (int s = 0; s < kSlots; ++s) {
     const std::ptrdiff_t f = firm_column(pop.which, s);
-    for (std::ptrdiff_t c = 0; c < channels; ++c)
-      slot_carriage(c, s) = call.carriage[c + f * channels];
+    T[s] = call.carriage + f * channels;
     pick_price[s] = call.prices[f][0];
     carried_price[s] = call.prices[f][1];
     xi[s] = call.firm_constants[f];
   }
-  Eigen::Matrix<double, kRowBlock, kSlots> carried;
+  double carried[kSlots][kRowBlock];
   for (std::ptrdiff_t r0 = 0; r0 < rows; r0 += kRowBlock) {
     const std::ptrdiff_t n = std::min<std::ptrdiff_t>(kRowBlock, rows - r0);
-    const Eigen::Map<const Eigen::MatrixXd, 0, Eigen::OuterStride<>> u_block(
-        pop.channel_utility + r0, n, channels, Eigen::OuterStride<>(rows));
-    carried.topRows(n).noalias() = u_block * slot_carriage;  // U2(r, f_s) = sum_c u(r, c) T(c, f_s)
+    // U2(r, f_s) = sum_c u(r, c) T(c, f_s), channels in order
+    for (int s = 0; s < kSlots; ++s)
+      for (std::ptrdiff_t j = 0; j < n; ++j) carried[s][j] = 0.0;
+    for (std::ptrdiff_t c = 0; c < channels; ++c) {
+      const double* u = pop.channel_utility + r0 + rows * c;
+      const double t0 = T[0][c], t1 = T[1][c], t2 = T[2][c];
+      for (std::ptrdiff_t j = 0; j < n; ++j) {
+        carried[0][j] += u[j] * t0;
+        carried[1][j] += u[j] * t1;
+        carried[2][j] += u[j] * t2;
+      }
+    }
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       const std::ptrdiff_t r = r0 + j;
       const double a = pop.price_coef[r];
@@ -81,7 +88,7 @@ void population_shares(const PickCall& call, const PickPopulation& pop) {
         for (int k = 0; k < kPickSize; ++k)
           picked += pop.channel_utility[r + rows * (listed(call, r, k, f) - 1)];
         const double e1 = std::exp((a * pick_price[s] + picked) * kInverseNestLambda);        // E1
-        const double e2 = std::exp((a * carried_price[s] + carried(j, s)) * kInverseNestLambda);  // E2
+        const double e2 = std::exp((a * carried_price[s] + carried[s][j]) * kInverseNestLambda);  // E2
         const double within_sum = e1 + e2;  // W
         prob_1[s] = e1 / within_sum;
         prob_2[s] = e2 / within_sum;
