@@ -9,6 +9,7 @@ demo_fixpoint;
 demo_blocks;
 
 % Distributor profits
+demo_earnings;
 
 % Channel viewing time
 
