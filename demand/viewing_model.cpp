@@ -1,0 +1,115 @@
+#include "demand/viewing_model.hpp"
+
+namespace demand {
+
+void market_channel_weights(const ViewingInputs& in, std::ptrdiff_t m, double* weight_1,
+                            double* weight_2) {
+  const std::ptrdiff_t n = frame::extent(in.n_channels);
+  const std::ptrdiff_t markets = frame::extent(in.n_markets);
+  const std::ptrdiff_t year_row = in.market_year[m] - first_year;  // row Y - 1996, 0-based
+  for (std::ptrdiff_t j = 0; j + 1 < n; ++j) {
+    weight_1[j] = in.market_channel_weight[m + markets * (j + 1)];  // column j + 1
+    weight_2[j] = in.year_channel_weight[year_row + std::ptrdiff_t{n_years} * j];
+  }
+  if (n > 0) weight_1[n - 1] = weight_2[n - 1] = 1.0;
+}
+
+ViewingScratch::ViewingScratch(std::int32_t n_channels, std::int32_t n_households)
+    : mixed_draw(n_channels, n_households),
+      cdf(n_channels, n_households),
+      cdf_exp_factor(n_channels, n_households),
+      log_cdf(n_channels, n_households),
+      attribute_taste_term(n_channels),
+      weight_1(n_channels),
+      weight_2(n_channels) {}
+
+void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& scratch,
+                    const ViewingMarketValues& out) {
+  const std::ptrdiff_t n = frame::extent(in.n_channels);
+  const std::ptrdiff_t households = frame::extent(in.n_households);
+  const std::ptrdiff_t cells = n * households;
+  if (cells == 0) return;
+  const std::ptrdiff_t slab = m * cells;  // (:, :, m) of the draws
+
+  // z = M e for every household of the market: one product with the
+  // n_channels x n_households slab of normal draws.
+  mix_draws(in.draw_mixing_matrix, in.normal_draw + slab, scratch.mixed_draw.data(), n,
+            households);
+
+  double* z = scratch.mixed_draw.data();
+  double* cdf = scratch.cdf.data();
+  double* g = scratch.cdf_exp_factor.data();
+  double* log_cdf = scratch.log_cdf.data();
+  for (std::ptrdiff_t q = 0; q < cells; ++q) {
+    cdf[q] = normal_cdf(z[q], &g[q]);  // Phi(z)
+    log_cdf[q] = std::log(cdf[q]);
+  }
+
+  double* w1 = scratch.weight_1.data();
+  double* w2 = scratch.weight_2.data();
+  market_channel_weights(in, m, w1, w2);
+  double* attribute_term = scratch.attribute_taste_term.data();
+  const double* coef = in.channel_attribute_coef;
+  const double* weight = in.normal_taste_weight;
+  const double scale = in.utility_scale;
+
+  for (std::ptrdiff_t i = 0; i < households; ++i) {
+    double a[n_attributes];
+    household_attribute_values(in, m, i, a);
+    const int cell = threshold_cell(a[0], a[2], a[6]);
+
+    // attribute_taste_term(j) = sum_k coef(j,k) a_k
+    for (std::ptrdiff_t j = 0; j < n; ++j) attribute_term[j] = coef[j] * a[0];
+    for (std::ptrdiff_t k = 1; k < n_attributes; ++k)
+      for (std::ptrdiff_t j = 0; j < n; ++j) attribute_term[j] += coef[j + n * k] * a[k];
+
+    const std::ptrdiff_t col = i * n;  // household i within the market's slabs
+    const double* draw = in.threshold_draw + slab + col;
+    const double* threshold = in.channel_threshold + n * (cell > 0 ? cell - 1 : 0);
+    const double* lc = log_cdf + col;
+    double* indicator = out.channel_indicator + col;
+    double* taste = out.channel_taste + col;
+    double* u1 = out.weighted_taste_1 + col;
+    double* u2 = out.weighted_taste_2 + col;
+    double sum_1 = 0.0, sum_2 = 0.0;
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+      // ind(j) = 0 if threshold_draw > channel_threshold(cell), else 1 (NaN: 1)
+      const double ind = (cell != 0 && !(draw[j] > threshold[j])) ? 1.0 : 0.0;
+      const double normal_term = weight[j] * (-lc[j]);     // w(j) (-log Phi(z(j)))
+      const double c = (normal_term + attribute_term[j]) * ind;  // c(j)
+      indicator[j] = ind;
+      taste[j] = c;
+      u1[j] = c * w1[j];  // u1(j) = c(j) market_channel_weight(m, j + 1)
+      u2[j] = c * w2[j];  // u2(j) = c(j) year_channel_weight(Y - 1996, j)
+      sum_1 += u1[j];
+      sum_2 += u2[j];
+    }
+    const double total_1 = sum_1 + taste_total_offset;  // S1 = sum u1 + 1e-7
+    const double total_2 = sum_2 + taste_total_offset;
+    out.taste_total_1[i * out.total_stride] = total_1;
+    out.taste_total_2[i * out.total_stride] = total_2;
+
+    double* s1 = out.time_share_1 + col;
+    double* s2 = out.time_share_2 + col;
+    double* L1 = out.log_minutes_1 + col;
+    double* L2 = out.log_minutes_2 + col;
+    double exponent_1 = 0.0, exponent_2 = 0.0;
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+      s1[j] = u1[j] / total_1;  // s1(j) = u1(j) / S1
+      s2[j] = u2[j] / total_2;
+    }
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+      L1[j] = std::log(minutes_per_week * s1[j] + 1.0);  // L1(j) = log(10080 s1(j) + 1)
+      L2[j] = std::log(minutes_per_week * s2[j] + 1.0);
+      exponent_1 += taste[j] * L1[j];
+      exponent_2 += taste[j] * L2[j];
+    }
+    // x = sum_j c(j) L(j) - c(n) log(1 + 10080)
+    exponent_1 -= taste[n - 1] * full_week_log_minutes;
+    exponent_2 -= taste[n - 1] * full_week_log_minutes;
+    out.exp_viewing_utility_1[i * out.utility_stride] = std::exp(scale * exponent_1);
+    out.exp_viewing_utility_2[i * out.utility_stride] = std::exp(scale * exponent_2);
+  }
+}
+
+}  // namespace demand

@@ -1,0 +1,179 @@
+// The viewing model of one market, shared by viewing_utility,
+// viewing_utility_parts and viewing_utility_deriv.
+//
+// Household i of market m, channels j = 1..n (n = n_channels, the last one
+// the reference channel), normal draws e(k), attributes a_1..a_7:
+//   z(j)   = sum_k M(j,k) e(k)                        mixed_draw
+//   ind(j) = 0 if threshold_draw(j) > channel_threshold(j, cell), else 1
+//            (0 for every channel when the household has no threshold_cell)
+//   c(j)   = (w(j) (-log Phi(z(j))) + sum_k coef(j,k) a_k) ind(j)
+//   u1(j)  = c(j) market_channel_weight(m, j+1),  u2(j) = c(j) year_channel_weight(Y-1996, j)
+//            for j < n; u1(n) = u2(n) = c(n)
+//   S      = sum_j u(j) + 1e-7,  s(j) = u(j) / S,  L(j) = log(10080 s(j) + 1)
+//   x      = sum_j c(j) L(j) - c(n) log(1 + 10080),   exp_viewing_utility = exp(utility_scale x)
+// with Phi the single-precision-constant normal_cdf below.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "common/work.hpp"
+
+namespace demand {
+
+// --- constants of the viewing model ----------------------------------------
+constexpr double minutes_per_week = 10080.0;
+constexpr double full_week_log_minutes = 9.218407743053941;  // log(1 + 10080)
+constexpr double taste_total_offset = 1e-7;
+constexpr double attribute_cutoff = 0.55;
+constexpr std::int32_t year_offset = 1996;
+// The density factor of taste_mixing_derivative (not the double nearest
+// 1/sqrt(2 pi), nor the factor d of normal_cdf).
+constexpr double normal_density_constant = 0.398942280629362;
+
+// Leading extents and ranges of the viewing inputs.
+constexpr std::int32_t attribute_extent_a = 210;  // rows of household_attributes
+constexpr std::int32_t attribute_extent_b = 110;  // columns of household_attributes
+constexpr std::int32_t n_attributes = 7;
+constexpr std::int32_t n_threshold_cells = 8;
+constexpr std::int32_t first_year = year_offset + 1;  // 1997: row 1 of year_channel_weight
+constexpr std::int32_t n_years = 11;                  // 1997..2007
+constexpr std::int32_t last_year = year_offset + n_years;
+
+// Phi(v) by Abramowitz and Stegun 26.2.17, constants held in single
+// precision, arithmetic in double; g = exp(0 - 0.5 v v) is returned through
+// *exp_factor. Products are taken left to right.
+inline double normal_cdf(double v, double* exp_factor) {
+  constexpr double p = 0.23164190351963043;
+  constexpr double d = 0.3989422917366028;
+  constexpr double b1 = 0.3193815350532532;
+  constexpr double b2 = -0.3565637767314911;
+  constexpr double b3 = 1.781477928161621;
+  constexpr double b4 = -1.8212559223175049;
+  constexpr double b5 = 1.3302744626998901;
+  const double g = std::exp(0.0 - 0.5 * v * v);
+  *exp_factor = g;
+  if (v >= 0.0) {  // also -0.0
+    const double t = 1.0 / (p * v + 1.0);
+    const double poly = (((b5 * t + b4) * t + b3) * t + b2) * t + b1;  // P(t)
+    return 1.0 - d * g * t * poly;
+  }
+  const double t = 1.0 / (1.0 - p * v);  // v < 0 and NaN
+  const double poly = (((b5 * t + b4) * t + b3) * t + b2) * t + b1;
+  return d * g * t * poly;
+}
+
+inline double normal_cdf(double v) {
+  double g;
+  return normal_cdf(v, &g);
+}
+
+// threshold_cell 1..8 from attributes 1, 3 and 7, or 0 for none: attributes
+// 1 and 3 must be exactly 0.0 or 1.0 (-0.0 compares equal to 0.0) and
+// attribute 7 not NaN.
+//   a1 a3 | a7 <= 0.55  a7 > 0.55
+//   1  1  |     4          1
+//   1  0  |     3          2
+//   0  1  |     8          5
+//   0  0  |     7          6
+inline int threshold_cell(double a1, double a3, double a7) {
+  if (std::isnan(a7)) return 0;
+  const bool high = a7 > attribute_cutoff;
+  if (a1 == 1.0) {
+    if (a3 == 1.0) return high ? 1 : 4;
+    if (a3 == 0.0) return high ? 2 : 3;
+  } else if (a1 == 0.0) {
+    if (a3 == 1.0) return high ? 5 : 8;
+    if (a3 == 0.0) return high ? 6 : 7;
+  }
+  return 0;
+}
+
+// The 17 leading inputs of the three viewing modules, as the model reads
+// them (inputs 2, 9, 10 and 13 are not read; the integer-valued inputs come
+// truncated and already checked against their ranges).
+struct ViewingInputs {
+  const double* channel_attribute_coef;   // n_channels x 7, input 1
+  const double* normal_taste_weight;      // n_channels, input 3
+  const double* channel_threshold;        // n_channels x 8, input 4
+  const double* draw_mixing_matrix;       // n_channels x n_channels, input 5
+  const double* household_attributes;     // 210 x 110 x n_households x 7, input 6
+  const double* threshold_draw;           // n_channels x n_households x n_markets, input 7
+  const double* normal_draw;              // n_channels x n_households x n_markets, input 8
+  const double* market_channel_weight;    // n_markets x n_channels, input 11
+  const double* year_channel_weight;      // 11 x (n_channels - 1), input 12
+  const std::int32_t* attribute_index_a;  // n_markets, 1..210, input 14
+  const std::int32_t* attribute_index_b;  // n_markets, 1..110, input 15
+  const std::int32_t* market_year;        // n_markets, 1997..2007, input 16
+  double utility_scale;                   // input 17
+  std::int32_t n_channels;
+  std::int32_t n_households;
+  std::int32_t n_markets;
+};
+
+// a_1..a_7 of household i (0-based) in market m (0-based):
+// household_attributes(A, B, i, k) with A, B the market's attribute indices.
+inline void household_attribute_values(const ViewingInputs& in, std::ptrdiff_t m,
+                                       std::ptrdiff_t i, double* a) {
+  constexpr std::ptrdiff_t plane =
+      std::ptrdiff_t{attribute_extent_a} * attribute_extent_b;
+  const std::ptrdiff_t households = frame::extent(in.n_households);
+  const std::ptrdiff_t base = (in.attribute_index_a[m] - 1) +
+                              std::ptrdiff_t{attribute_extent_a} * (in.attribute_index_b[m] - 1) +
+                              plane * i;
+  for (std::ptrdiff_t k = 0; k < n_attributes; ++k) a[k] = in.household_attributes[base + plane * households * k];
+}
+
+// The channel weights of market m under both schemes (n_channels each):
+// weight_1(j) = market_channel_weight(m, j + 1), weight_2(j) =
+// year_channel_weight(Y - 1996, j) for j < n, and 1.0 for the reference
+// channel (c(n) x 1.0 is c(n) exactly, so the reference stays unweighted).
+void market_channel_weights(const ViewingInputs& in, std::ptrdiff_t m, double* weight_1,
+                            double* weight_2);
+
+// mixed_draw = draw_mixing_matrix x normal_draw slab (n_channels x n_households).
+void mix_draws(const double* draw_mixing_matrix,  // n_channels x n_channels
+               const double* normal_draw,         // n_channels x n_households
+               double* mixed_draw,                // n_channels x n_households
+               std::ptrdiff_t n_channels,
+               std::ptrdiff_t n_households);
+
+// Per-thread scratch of the market loop of viewing_utility and
+// viewing_utility_parts, made once per worker.
+struct ViewingScratch {
+  ViewingScratch(std::int32_t n_channels, std::int32_t n_households);
+  frame::WorkArray<double> mixed_draw;            // n_channels x n_households: z
+  frame::WorkArray<double> cdf;                   // n_channels x n_households: Phi(z)
+  frame::WorkArray<double> cdf_exp_factor;        // n_channels x n_households: exp(0 - 0.5 z z)
+  frame::WorkArray<double> log_cdf;               // n_channels x n_households: log Phi(z)
+  frame::WorkArray<double> attribute_taste_term;  // n_channels: sum_k coef(j,k) a_k
+  frame::WorkArray<double> weight_1, weight_2;    // n_channels: channel weights of the market
+};
+
+// Where the values of one market go. The six channel slabs are
+// n_channels x n_households (channel fastest, household i at i n_channels);
+// the four household values of household i sit at [i * household_stride].
+struct ViewingMarketValues {
+  double* channel_indicator;
+  double* channel_taste;
+  double* weighted_taste_1;
+  double* weighted_taste_2;
+  double* time_share_1;
+  double* time_share_2;
+  double* log_minutes_1;
+  double* log_minutes_2;
+  double* taste_total_1;
+  double* taste_total_2;
+  double* exp_viewing_utility_1;
+  double* exp_viewing_utility_2;
+  std::ptrdiff_t total_stride;    // between households in taste_total_*
+  std::ptrdiff_t utility_stride;  // between households in exp_viewing_utility_*
+};
+
+// The viewing model of every household of market m (0-based). Leaves z,
+// Phi(z), its exponential factor and log Phi(z) of the market in scratch.
+void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& scratch,
+                    const ViewingMarketValues& out);
+
+}  // namespace demand

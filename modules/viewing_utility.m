@@ -1,0 +1,3 @@
+function varargout = viewing_utility (varargin)
+error ('viewing_utility:notBuilt', 'viewing_utility is not built');
+end
