@@ -14,14 +14,14 @@ void market_channel_weights(const ViewingInputs& in, std::ptrdiff_t m, double* w
   if (n > 0) weight_1[n - 1] = weight_2[n - 1] = 1.0;
 }
 
-ViewingScratch::ViewingScratch(std::int32_t n_channels, std::int32_t n_households)
-    : mixed_draw(n_channels, n_households),
-      cdf(n_channels, n_households),
-      cdf_exp_factor(n_channels, n_households),
-      log_cdf(n_channels, n_households),
-      attribute_taste_term(n_channels),
-      weight_1(n_channels),
-      weight_2(n_channels) {}
+ViewingScratch::ViewingScratch(const ViewingInputs& in)
+    : mixer(in.draw_mixing_matrix, in.n_channels, in.n_households),
+      cdf(in.n_channels, in.n_households),
+      cdf_exp_factor(in.n_channels, in.n_households),
+      log_cdf(in.n_channels, in.n_households),
+      attribute_taste_term(in.n_channels),
+      weight_1(in.n_channels),
+      weight_2(in.n_channels) {}
 
 void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& scratch,
                     const ViewingMarketValues& out) {
@@ -33,10 +33,8 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
 
   // z = M e for every household of the market: one product with the
   // n_channels x n_households slab of normal draws.
-  mix_draws(in.draw_mixing_matrix, in.normal_draw + slab, scratch.mixed_draw.data(), n,
-            households);
+  const double* z = scratch.mixer.mix(in.normal_draw + slab);
 
-  double* z = scratch.mixed_draw.data();
   double* cdf = scratch.cdf.data();
   double* g = scratch.cdf_exp_factor.data();
   double* log_cdf = scratch.log_cdf.data();

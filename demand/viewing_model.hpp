@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "common/work.hpp"
 
@@ -132,18 +133,29 @@ inline void household_attribute_values(const ViewingInputs& in, std::ptrdiff_t m
 void market_channel_weights(const ViewingInputs& in, std::ptrdiff_t m, double* weight_1,
                             double* weight_2);
 
-// mixed_draw = draw_mixing_matrix x normal_draw slab (n_channels x n_households).
-void mix_draws(const double* draw_mixing_matrix,  // n_channels x n_channels
-               const double* normal_draw,         // n_channels x n_households
-               double* mixed_draw,                // n_channels x n_households
-               std::ptrdiff_t n_channels,
-               std::ptrdiff_t n_households);
+// mixed_draw z = draw_mixing_matrix x the market's normal draws, all
+// households at once, as one matrix product on the mixer's own copies.
+class DrawMixer {
+ public:
+  DrawMixer(const double* draw_mixing_matrix,  // n_channels x n_channels, input 5
+            std::int32_t n_channels,
+            std::int32_t n_households);
+  ~DrawMixer();
+  DrawMixer(DrawMixer&&) noexcept;
+  // z of the n_channels x n_households slab of normal draws (column-major,
+  // household i at i n_channels); valid until the next call.
+  const double* mix(const double* normal_draw);
+
+ private:
+  struct Matrices;
+  std::unique_ptr<Matrices> m_;
+};
 
 // Per-thread scratch of the market loop of viewing_utility and
 // viewing_utility_parts, made once per worker.
 struct ViewingScratch {
-  ViewingScratch(std::int32_t n_channels, std::int32_t n_households);
-  frame::WorkArray<double> mixed_draw;            // n_channels x n_households: z
+  explicit ViewingScratch(const ViewingInputs& in);
+  DrawMixer mixer;                                // z of the market in hand
   frame::WorkArray<double> cdf;                   // n_channels x n_households: Phi(z)
   frame::WorkArray<double> cdf_exp_factor;        // n_channels x n_households: exp(0 - 0.5 z z)
   frame::WorkArray<double> log_cdf;               // n_channels x n_households: log Phi(z)
@@ -171,7 +183,7 @@ struct ViewingMarketValues {
   std::ptrdiff_t utility_stride;  // between households in exp_viewing_utility_*
 };
 
-// The viewing model of every household of market m (0-based). Leaves z,
+// The viewing model of every household of market m (0-based). Leaves
 // Phi(z), its exponential factor and log Phi(z) of the market in scratch.
 void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& scratch,
                     const ViewingMarketValues& out);

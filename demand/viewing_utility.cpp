@@ -13,8 +13,8 @@ namespace {
 // The model's scratch and the slabs of one market that this module does not
 // return (indicators, tastes, weighted tastes, log minutes, taste totals).
 struct UtilityScratch {
-  UtilityScratch(std::int32_t n_channels, std::int32_t n_households)
-      : model(n_channels, n_households),
+  UtilityScratch(const ViewingInputs& in, std::int32_t n_channels, std::int32_t n_households)
+      : model(in),
         channel_indicator(n_channels, n_households),
         channel_taste(n_channels, n_households),
         weighted_taste_1(n_channels, n_households),
@@ -54,7 +54,7 @@ void viewing_utility(
   const std::ptrdiff_t cells = frame::extent(n_channels) * households;
 
   frame::parallel_for_dynamic_scratch(
-      12, 3000, markets, [&] { return UtilityScratch(n_channels, n_households); },
+      12, 3000, markets, [&] { return UtilityScratch(in, n_channels, n_households); },
       [&](UtilityScratch& s, std::int64_t m) {
         const ViewingMarketValues values{
             s.channel_indicator.data(), s.channel_taste.data(),

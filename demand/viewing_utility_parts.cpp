@@ -40,7 +40,7 @@ void viewing_utility_parts(
 
   frame::parallel_for_dynamic_scratch(
       12, 3000, markets,
-      [&] { return PartsScratch{ViewingScratch(n_channels, n_households),
+      [&] { return PartsScratch{ViewingScratch(in),
                                 frame::WorkArray<double>(n_channels)}; },
       [&](PartsScratch& s, std::int64_t m) {
         const std::ptrdiff_t slab = m * cells;
