@@ -38,12 +38,12 @@ void frame::gateway(Call& call) {
   const ViewingParameter parameter = static_cast<ViewingParameter>(kind);
   std::int32_t row = 0, col = 0;
   if (parameter == ViewingParameter::draw_mixing) {
-    row = call.integer(19, 1, n, "a channel of draw_mixing_matrix");
-    col = call.integer(20, 1, n, "a channel of draw_mixing_matrix");
+    row = call.integer(19, 1, n, "parameter_row (a channel, under kind 1)");
+    col = call.integer(20, 1, n, "parameter_col (a channel, under kind 1)");
   } else {
     row = call.integer(19, any_lo, any_hi, "parameter_row");
     if (parameter == ViewingParameter::attribute_coef)
-      col = call.integer(20, 1, demand::n_attributes, "an attribute number");
+      col = call.integer(20, 1, demand::n_attributes, "parameter_col (an attribute, under kind 2)");
   }
 
   const char* slab = "n_channels x n_households x n_markets";
