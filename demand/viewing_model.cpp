@@ -1,5 +1,7 @@
 #include "demand/viewing_model.hpp"
 
+#include "demand/viewing_math.hpp"
+
 namespace demand {
 
 void market_channel_weights(const ViewingInputs& in, std::ptrdiff_t m, double* weight_1,
@@ -14,14 +16,37 @@ void market_channel_weights(const ViewingInputs& in, std::ptrdiff_t m, double* w
   if (n > 0) weight_1[n - 1] = weight_2[n - 1] = 1.0;
 }
 
+void gather_household_attributes(const ViewingInputs& in, std::ptrdiff_t m, double* a) {
+  const std::ptrdiff_t households = frame::extent(in.n_households);
+  const double* first = in.household_attributes + household_attribute_base(in, m);
+  for (std::ptrdiff_t k = 0; k < n_attributes; ++k) {
+    const double* attribute = first + household_attribute_stride * households * k;
+    for (std::ptrdiff_t i = 0; i < households; ++i)
+      a[i + households * k] = attribute[household_attribute_stride * i];
+  }
+}
+
+void prefetch_household_attributes(const ViewingInputs& in, std::ptrdiff_t m) {
+  const std::ptrdiff_t households = frame::extent(in.n_households);
+  const double* first = in.household_attributes + household_attribute_base(in, m);
+  for (std::ptrdiff_t k = 0; k < n_attributes; ++k) {
+    const double* attribute = first + household_attribute_stride * households * k;
+    for (std::ptrdiff_t i = 0; i < households; ++i)
+      __builtin_prefetch(attribute + household_attribute_stride * i);
+  }
+}
+
 ViewingScratch::ViewingScratch(const ViewingInputs& in)
     : mixer(in.draw_mixing_matrix, in.n_channels, in.n_households),
       cdf(in.n_channels, in.n_households),
       cdf_exp_factor(in.n_channels, in.n_households),
       log_cdf(in.n_channels, in.n_households),
+      attributes(in.n_households, n_attributes),
       attribute_taste_term(in.n_channels),
       weight_1(in.n_channels),
-      weight_2(in.n_channels) {}
+      weight_2(in.n_channels),
+      exponent_1(in.n_households),
+      exponent_2(in.n_households) {}
 
 void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& scratch,
                     const ViewingMarketValues& out) {
@@ -30,6 +55,10 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
   const std::ptrdiff_t cells = n * households;
   if (cells == 0) return;
   const std::ptrdiff_t slab = m * cells;  // (:, :, m) of the draws
+  double* attributes = scratch.attributes.data();
+  gather_household_attributes(in, m, attributes);
+  // The next market is most often this worker's next one.
+  if (m + 1 < in.n_markets) prefetch_household_attributes(in, m + 1);
 
   // z = M e for every household of the market: one product with the
   // n_channels x n_households slab of normal draws.
@@ -38,10 +67,11 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
   double* cdf = scratch.cdf.data();
   double* g = scratch.cdf_exp_factor.data();
   double* log_cdf = scratch.log_cdf.data();
-  for (std::ptrdiff_t q = 0; q < cells; ++q) {
-    cdf[q] = normal_cdf(z[q], &g[q]);  // Phi(z)
-    log_cdf[q] = std::log(cdf[q]);
-  }
+  // g = exp(0 - 0.5 z z), Phi(z), log Phi(z) for the whole market.
+  for (std::ptrdiff_t q = 0; q < cells; ++q) g[q] = normal_cdf_exponent(z[q]);
+  exp_array(g, g, cells);
+  for (std::ptrdiff_t q = 0; q < cells; ++q) cdf[q] = normal_cdf_with_factor(z[q], g[q]);
+  log_array(cdf, log_cdf, cells);
 
   double* w1 = scratch.weight_1.data();
   double* w2 = scratch.weight_2.data();
@@ -53,7 +83,7 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
 
   for (std::ptrdiff_t i = 0; i < households; ++i) {
     double a[n_attributes];
-    household_attribute_values(in, m, i, a);
+    for (std::ptrdiff_t k = 0; k < n_attributes; ++k) a[k] = attributes[i + households * k];
     const int cell = threshold_cell(a[0], a[2], a[6]);
 
     // attribute_taste_term(j) = sum_k coef(j,k) a_k
@@ -91,22 +121,42 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     double* s2 = out.time_share_2 + col;
     double* L1 = out.log_minutes_1 + col;
     double* L2 = out.log_minutes_2 + col;
-    double exponent_1 = 0.0, exponent_2 = 0.0;
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       s1[j] = u1[j] / total_1;  // s1(j) = u1(j) / S1
       s2[j] = u2[j] / total_2;
+      L1[j] = minutes_per_week * s1[j] + 1.0;  // the argument of L1(j), 10080 s1(j) + 1
+      L2[j] = minutes_per_week * s2[j] + 1.0;
     }
+  }
+
+  // L(j) = log(10080 s(j) + 1) for the whole market.
+  log_array(out.log_minutes_1, out.log_minutes_1, cells);
+  log_array(out.log_minutes_2, out.log_minutes_2, cells);
+
+  double* x1 = scratch.exponent_1.data();
+  double* x2 = scratch.exponent_2.data();
+  for (std::ptrdiff_t i = 0; i < households; ++i) {
+    const std::ptrdiff_t col = i * n;
+    const double* taste = out.channel_taste + col;
+    const double* L1 = out.log_minutes_1 + col;
+    const double* L2 = out.log_minutes_2 + col;
+    double exponent_1 = 0.0, exponent_2 = 0.0;
     for (std::ptrdiff_t j = 0; j < n; ++j) {
-      L1[j] = std::log(minutes_per_week * s1[j] + 1.0);  // L1(j) = log(10080 s1(j) + 1)
-      L2[j] = std::log(minutes_per_week * s2[j] + 1.0);
       exponent_1 += taste[j] * L1[j];
       exponent_2 += taste[j] * L2[j];
     }
     // x = sum_j c(j) L(j) - c(n) log(1 + 10080)
     exponent_1 -= taste[n - 1] * full_week_log_minutes;
     exponent_2 -= taste[n - 1] * full_week_log_minutes;
-    out.exp_viewing_utility_1[i * out.utility_stride] = std::exp(scale * exponent_1);
-    out.exp_viewing_utility_2[i * out.utility_stride] = std::exp(scale * exponent_2);
+    x1[i] = scale * exponent_1;
+    x2[i] = scale * exponent_2;
+  }
+  // exp_viewing_utility = exp(utility_scale x)
+  exp_array(x1, x1, households);
+  exp_array(x2, x2, households);
+  for (std::ptrdiff_t i = 0; i < households; ++i) {
+    out.exp_viewing_utility_1[i * out.utility_stride] = x1[i];
+    out.exp_viewing_utility_2[i * out.utility_stride] = x2[i];
   }
 }
 

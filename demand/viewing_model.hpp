@@ -43,9 +43,9 @@ constexpr std::int32_t n_years = 11;                  // 1997..2007
 constexpr std::int32_t last_year = year_offset + n_years;
 
 // Phi(v) by Abramowitz and Stegun 26.2.17, constants held in single
-// precision, arithmetic in double; g = exp(0 - 0.5 v v) is returned through
-// *exp_factor. Products are taken left to right.
-inline double normal_cdf(double v, double* exp_factor) {
+// precision, arithmetic in double, given its factor g = exp(0 - 0.5 v v).
+// Products are taken left to right.
+inline double normal_cdf_with_factor(double v, double g) {
   constexpr double p = 0.23164190351963043;
   constexpr double d = 0.3989422917366028;
   constexpr double b1 = 0.3193815350532532;
@@ -53,21 +53,20 @@ inline double normal_cdf(double v, double* exp_factor) {
   constexpr double b3 = 1.781477928161621;
   constexpr double b4 = -1.8212559223175049;
   constexpr double b5 = 1.3302744626998901;
-  const double g = std::exp(0.0 - 0.5 * v * v);
-  *exp_factor = g;
-  if (v >= 0.0) {  // also -0.0
-    const double t = 1.0 / (p * v + 1.0);
-    const double poly = (((b5 * t + b4) * t + b3) * t + b2) * t + b1;  // P(t)
-    return 1.0 - d * g * t * poly;
-  }
-  const double t = 1.0 / (1.0 - p * v);  // v < 0 and NaN
-  const double poly = (((b5 * t + b4) * t + b3) * t + b2) * t + b1;
-  return d * g * t * poly;
+  const bool upper = v >= 0.0;  // also -0.0; NaN takes the lower branch
+  // t = 1 / (p v + 1) for v >= 0, 1 / (1 - p v) otherwise
+  const double t = 1.0 / (upper ? p * v + 1.0 : 1.0 - p * v);
+  const double poly = (((b5 * t + b4) * t + b3) * t + b2) * t + b1;  // P(t)
+  const double tail = d * g * t * poly;
+  return upper ? 1.0 - tail : tail;
 }
 
+// The argument of g: 0 - 0.5 v v.
+inline double normal_cdf_exponent(double v) { return 0.0 - 0.5 * v * v; }
+
+// Phi(v), with std::exp for its factor.
 inline double normal_cdf(double v) {
-  double g;
-  return normal_cdf(v, &g);
+  return normal_cdf_with_factor(v, std::exp(normal_cdf_exponent(v)));
 }
 
 // threshold_cell 1..8 from attributes 1, 3 and 7, or 0 for none: attributes
@@ -113,18 +112,25 @@ struct ViewingInputs {
   std::int32_t n_markets;
 };
 
-// a_1..a_7 of household i (0-based) in market m (0-based):
-// household_attributes(A, B, i, k) with A, B the market's attribute indices.
-inline void household_attribute_values(const ViewingInputs& in, std::ptrdiff_t m,
-                                       std::ptrdiff_t i, double* a) {
-  constexpr std::ptrdiff_t plane =
-      std::ptrdiff_t{attribute_extent_a} * attribute_extent_b;
-  const std::ptrdiff_t households = frame::extent(in.n_households);
-  const std::ptrdiff_t base = (in.attribute_index_a[m] - 1) +
-                              std::ptrdiff_t{attribute_extent_a} * (in.attribute_index_b[m] - 1) +
-                              plane * i;
-  for (std::ptrdiff_t k = 0; k < n_attributes; ++k) a[k] = in.household_attributes[base + plane * households * k];
+// Position of a_k of household 0 in market m (0-based):
+// household_attributes(A, B, 1, 1) with A, B the market's attribute indices;
+// household i and attribute k lie (210 x 110) i and (210 x 110 x n_households) k
+// further on.
+inline std::ptrdiff_t household_attribute_base(const ViewingInputs& in, std::ptrdiff_t m) {
+  return (in.attribute_index_a[m] - 1) +
+         std::ptrdiff_t{attribute_extent_a} * (in.attribute_index_b[m] - 1);
 }
+constexpr std::ptrdiff_t household_attribute_stride =
+    std::ptrdiff_t{attribute_extent_a} * attribute_extent_b;
+
+// a_k of every household of market m, attribute k of household i at
+// a[i + n_households k] (k = 0..6). The 7 n_households values lie far apart
+// in household_attributes; they are loaded together so that their cache
+// misses overlap.
+void gather_household_attributes(const ViewingInputs& in, std::ptrdiff_t m, double* a);
+
+// Asks the cache for the attributes of market m, ahead of their use.
+void prefetch_household_attributes(const ViewingInputs& in, std::ptrdiff_t m);
 
 // The channel weights of market m under both schemes (n_channels each):
 // weight_1(j) = market_channel_weight(m, j + 1), weight_2(j) =
@@ -159,8 +165,10 @@ struct ViewingScratch {
   frame::WorkArray<double> cdf;                   // n_channels x n_households: Phi(z)
   frame::WorkArray<double> cdf_exp_factor;        // n_channels x n_households: exp(0 - 0.5 z z)
   frame::WorkArray<double> log_cdf;               // n_channels x n_households: log Phi(z)
+  frame::WorkArray<double> attributes;            // n_households x 7: a_k of the market
   frame::WorkArray<double> attribute_taste_term;  // n_channels: sum_k coef(j,k) a_k
   frame::WorkArray<double> weight_1, weight_2;    // n_channels: channel weights of the market
+  frame::WorkArray<double> exponent_1, exponent_2;  // n_households: scale x of the market
 };
 
 // Where the values of one market go. The six channel slabs are

@@ -57,12 +57,13 @@ void viewing_utility_deriv(
         market_channel_weights(in, m, w1, w2);
         double* dc = s.taste_derivative.data();
         for (std::ptrdiff_t j = 0; j < n; ++j) dc[j] = 0.0;
+        // Of the attributes, only a_k under kind 2 enters the response.
+        const std::ptrdiff_t attribute_k =
+            household_attribute_base(in, m) + household_attribute_stride * households * k;
 
         for (std::ptrdiff_t i = 0; i < households; ++i) {
           const std::ptrdiff_t at = m * cells + i * n;  // (1, i, m)
           const std::ptrdiff_t mi = m + markets * i;    // (m, i)
-          double a[n_attributes];
-          household_attribute_values(in, m, i, a);
 
           // dc(j), set only at the selected channels, and only where ind(j) == 1.
           const double* ind = channel_indicator + at;
@@ -74,7 +75,9 @@ void viewing_utility_deriv(
               break;
             }
             case ViewingParameter::attribute_coef:
-              if (row_selects && ind[r] == 1.0) dc[r] = a[k];  // d c(r) / d coef(r,k) = a_k
+              // d c(r) / d coef(r,k) = a_k
+              if (row_selects && ind[r] == 1.0)
+                dc[r] = household_attributes[attribute_k + household_attribute_stride * i];
               break;
             case ViewingParameter::taste_weight:
               // d c(r) / d w(r) = -log Phi(z(r)); none for the reference channel

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
 
+#include "demand/viewing_math.hpp"
 #include "demand/viewing_model.hpp"
 #include "demand/viewing_utility.hpp"
 
@@ -19,11 +21,9 @@ TEST(NormalCdf, FollowsTheSinglePrecisionConstantsAndStaysWithinTheApproximation
                      -0.3565637767314911) + 0.3193815350532532;
   EXPECT_EQ(demand::normal_cdf(0.0), 1.0 - 0.3989422917366028 * 1.0 * 1.0 * p1);
   for (double v = -8.0; v <= 8.0; v += 0.0625) {
-    double g = 0.0;
-    const double phi = demand::normal_cdf(v, &g);
     // The published bound is 7.5e-8; the single-precision constants add a little.
-    EXPECT_NEAR(phi, 0.5 * std::erfc(-v / std::sqrt(2.0)), 1.5e-7) << "v = " << v;
-    EXPECT_EQ(g, std::exp(0.0 - 0.5 * v * v)) << "v = " << v;
+    EXPECT_NEAR(demand::normal_cdf(v), 0.5 * std::erfc(-v / std::sqrt(2.0)), 1.5e-7)
+        << "v = " << v;
   }
 }
 
@@ -33,6 +33,58 @@ TEST(NormalCdf, SignedZeroNanAndUnderflow) {
   EXPECT_EQ(demand::normal_cdf(-40.0), 0.0);
   EXPECT_EQ(demand::normal_cdf(40.0), 1.0);
   EXPECT_GT(demand::normal_cdf(-38.0), 0.0);
+}
+
+// Distance in units in the last place between two finite doubles of one sign.
+std::int64_t ulps(double a, double b) {
+  std::int64_t ia, ib;
+  std::memcpy(&ia, &a, 8);
+  std::memcpy(&ib, &b, 8);
+  return ia > ib ? ia - ib : ib - ia;
+}
+
+TEST(VectorMath, ExpAndLogAgreeWithGlibcToOneUlpAndMatchItAtSpecialValues) {
+  std::mt19937_64 rng(3);
+  std::vector<double> x;
+  std::uniform_real_distribution<double> exponent(-745.0, 709.0), wide(-40.0, 40.0);
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  for (int e = 0; e < 20000; ++e) {
+    x.push_back(exponent(rng));
+    x.push_back(wide(rng));
+    x.push_back(0.0 - 0.5 * x.back() * x.back());
+  }
+  const double specials[] = {0.0, -0.0, 1.0, -1.0, 710.0, -746.0, INFINITY, -INFINITY, nan};
+  x.insert(x.end(), std::begin(specials), std::end(specials));
+  std::vector<double> y(x.size());
+  demand::exp_array(x.data(), y.data(), static_cast<std::ptrdiff_t>(x.size()));
+  for (std::size_t q = 0; q < x.size(); ++q) {
+    const double want = std::exp(x[q]);
+    if (std::isnan(want) || std::isinf(want) || want == 0.0 || x[q] == 0.0) {
+      EXPECT_TRUE(std::isnan(want) ? std::isnan(y[q]) : y[q] == want) << "exp(" << x[q] << ")";
+    } else {
+      EXPECT_LE(ulps(y[q], want), 1) << "exp(" << x[q] << ") with " << demand::vector_math_name();
+    }
+  }
+
+  std::vector<double> z;
+  std::uniform_real_distribution<double> magnitude(-300.0, 300.0);
+  for (int e = 0; e < 20000; ++e) {
+    z.push_back(std::pow(10.0, magnitude(rng)));
+    z.push_back(10080.0 * share(rng) + 1.0);  // log minutes
+    z.push_back(demand::normal_cdf(wide(rng)));  // log Phi
+  }
+  const double log_specials[] = {1.0, 0.0, -0.0, -1.0, 4.9e-324, INFINITY, nan};
+  z.insert(z.end(), std::begin(log_specials), std::end(log_specials));
+  std::vector<double> w(z.size());
+  demand::log_array(z.data(), w.data(), static_cast<std::ptrdiff_t>(z.size()));
+  for (std::size_t q = 0; q < z.size(); ++q) {
+    const double want = std::log(z[q]);
+    if (std::isnan(want) || std::isinf(want) || want == 0.0) {
+      EXPECT_TRUE(std::isnan(want) ? std::isnan(w[q]) : w[q] == want) << "log(" << z[q] << ")";
+    } else {
+      EXPECT_LE(ulps(w[q], want), 1) << "log(" << z[q] << ") with " << demand::vector_math_name();
+    }
+  }
 }
 
 TEST(ThresholdCell, TableOfAttributesOneThreeAndSeven) {
