@@ -95,32 +95,32 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     const double* draw = in.threshold_draw + slab + col;
     const double* threshold = in.channel_threshold + n * (cell > 0 ? cell - 1 : 0);
     const double* lc = log_cdf + col;
-    double* indicator = out.channel_indicator + col;
-    double* taste = out.channel_taste + col;
-    double* u1 = out.weighted_taste_1 + col;
-    double* u2 = out.weighted_taste_2 + col;
-    double sum_1 = 0.0, sum_2 = 0.0;
+    double* __restrict indicator = out.channel_indicator + col;
+    double* __restrict taste = out.channel_taste + col;
+    double* __restrict u1 = out.weighted_taste_1 + col;
+    double* __restrict u2 = out.weighted_taste_2 + col;
+    const double has_cell = cell != 0 ? 1.0 : 0.0;
+#pragma omp simd
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       // ind(j) = 0 if threshold_draw > channel_threshold(cell), else 1 (NaN: 1)
-      const double ind = (cell != 0 && !(draw[j] > threshold[j])) ? 1.0 : 0.0;
-      const double normal_term = weight[j] * (-lc[j]);     // w(j) (-log Phi(z(j)))
+      const double ind = !(draw[j] > threshold[j]) ? has_cell : 0.0;
+      const double normal_term = weight[j] * (-lc[j]);           // w(j) (-log Phi(z(j)))
       const double c = (normal_term + attribute_term[j]) * ind;  // c(j)
       indicator[j] = ind;
       taste[j] = c;
       u1[j] = c * w1[j];  // u1(j) = c(j) market_channel_weight(m, j + 1)
       u2[j] = c * w2[j];  // u2(j) = c(j) year_channel_weight(Y - 1996, j)
-      sum_1 += u1[j];
-      sum_2 += u2[j];
     }
-    const double total_1 = sum_1 + taste_total_offset;  // S1 = sum u1 + 1e-7
-    const double total_2 = sum_2 + taste_total_offset;
+    const double total_1 = channel_sum(u1, n) + taste_total_offset;  // S1 = sum u1 + 1e-7
+    const double total_2 = channel_sum(u2, n) + taste_total_offset;
     out.taste_total_1[i * out.total_stride] = total_1;
     out.taste_total_2[i * out.total_stride] = total_2;
 
-    double* s1 = out.time_share_1 + col;
-    double* s2 = out.time_share_2 + col;
-    double* L1 = out.log_minutes_1 + col;
-    double* L2 = out.log_minutes_2 + col;
+    double* __restrict s1 = out.time_share_1 + col;
+    double* __restrict s2 = out.time_share_2 + col;
+    double* __restrict L1 = out.log_minutes_1 + col;
+    double* __restrict L2 = out.log_minutes_2 + col;
+#pragma omp simd
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       s1[j] = u1[j] / total_1;  // s1(j) = u1(j) / S1
       s2[j] = u2[j] / total_2;
@@ -140,11 +140,8 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     const double* taste = out.channel_taste + col;
     const double* L1 = out.log_minutes_1 + col;
     const double* L2 = out.log_minutes_2 + col;
-    double exponent_1 = 0.0, exponent_2 = 0.0;
-    for (std::ptrdiff_t j = 0; j < n; ++j) {
-      exponent_1 += taste[j] * L1[j];
-      exponent_2 += taste[j] * L2[j];
-    }
+    double exponent_1 = channel_dot(taste, L1, n);  // sum_j c(j) L1(j)
+    double exponent_2 = channel_dot(taste, L2, n);
     // x = sum_j c(j) L(j) - c(n) log(1 + 10080)
     exponent_1 -= taste[n - 1] * full_week_log_minutes;
     exponent_2 -= taste[n - 1] * full_week_log_minutes;
