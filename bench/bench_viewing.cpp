@@ -124,12 +124,15 @@ void BM_viewing_utility_deriv(benchmark::State& state) {
   PartsOutputs o(p.n_markets);
   run_parts(p, o);
   const demand::ViewingParameter kind = static_cast<demand::ViewingParameter>(state.range(0));
+  // 0-based selector: channels 4 and 8 (kind 1), channel 4 and attribute 7
+  // (kind 2), channel 4 (kind 3).
+  const std::int32_t row = 3, col = kind == demand::ViewingParameter::attribute_coef ? 6 : 7;
   std::vector<double> d1(o.table), d2(o.table), ds1(o.cells), ds2(o.cells), base(o.table);
   for (auto _ : state) {
     demand::viewing_utility_deriv(
         d1.data(), d2.data(), ds1.data(), ds2.data(), base.data(), p.attributes.data(),
         p.market_weight.data(), p.year_weight.data(), p.index_a.data(), p.index_b.data(),
-        p.year.data(), kind, 3, 7, o.part(1), o.part(2), o.part(3), o.part(4), o.part(5),
+        p.year.data(), kind, row, col, o.part(1), o.part(2), o.part(3), o.part(4), o.part(5),
         o.part(6), o.part(9), o.part(10), o.part(11), o.part(12), o.part(13), o.part(14),
         kChannels, kHouseholds, p.n_markets);
     benchmark::DoNotOptimize(d1.data());

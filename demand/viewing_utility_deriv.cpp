@@ -14,9 +14,12 @@ struct DerivScratch {
   explicit DerivScratch(std::int32_t n_channels)
       : taste_derivative(n_channels),
         weight_1(n_channels),
-        weight_2(n_channels) {}
+        weight_2(n_channels),
+        exponent_term_1(n_channels),
+        exponent_term_2(n_channels) {}
   frame::WorkArray<double> taste_derivative;    // n_channels: dc of the household in hand
   frame::WorkArray<double> weight_1, weight_2;  // n_channels: channel weights of the market
+  frame::WorkArray<double> exponent_term_1, exponent_term_2;  // n_channels: of the household
 };
 
 }  // namespace
@@ -69,7 +72,15 @@ void viewing_utility_deriv(
           const double* ind = channel_indicator + at;
           switch (parameter_kind) {
             case ViewingParameter::draw_mixing: {
-              const double* tmd = taste_mixing_derivative + (m * households + i) * n * n;
+              const std::ptrdiff_t household = m * households + i;
+              const double* tmd = taste_mixing_derivative + household * n * n;
+              // The two entries of a household lie a page or more apart from
+              // the last one's: ask for them a few households ahead.
+              constexpr std::ptrdiff_t ahead = 8;
+              if (household + ahead < markets * households) {
+                __builtin_prefetch(tmd + ahead * n * n + r + n * k);
+                __builtin_prefetch(tmd + ahead * n * n + k + n * r);
+              }
               if (ind[r] == 1.0) dc[r] = tmd[r + n * k];          // d c(r) / d M(r,k)
               if (k != r && ind[k] == 1.0) dc[k] = tmd[k + n * r];  // d c(k) / d M(k,r)
               break;
@@ -85,11 +96,9 @@ void viewing_utility_deriv(
               break;
           }
 
-          double dS1 = 0.0, dS2 = 0.0;  // dS = sum_j du(j), du(j) = dc(j) weight(j)
-          for (std::ptrdiff_t j = 0; j < n; ++j) {
-            dS1 += dc[j] * w1[j];
-            dS2 += dc[j] * w2[j];
-          }
+          // dS = sum_j du(j), du(j) = dc(j) weight(j)
+          const double dS1 = channel_dot(dc, w1, n);
+          const double dS2 = channel_dot(dc, w2, n);
           const double S1 = taste_total_1[mi];
           const double S2 = taste_total_2[mi];
           const double S1S1 = S1 * S1, S2S2 = S2 * S2;
@@ -100,20 +109,24 @@ void viewing_utility_deriv(
           const double* L1 = log_minutes_1 + at;
           const double* L2 = log_minutes_2 + at;
           const double* c = channel_taste + at;
-          double* ds1 = time_share_derivative_1 + at;
-          double* ds2 = time_share_derivative_2 + at;
-          double sum_1 = 0.0, sum_2 = 0.0;
+          double* __restrict ds1 = time_share_derivative_1 + at;
+          double* __restrict ds2 = time_share_derivative_2 + at;
+          double* __restrict term_1 = s.exponent_term_1.data();
+          double* __restrict term_2 = s.exponent_term_2.data();
+#pragma omp simd
           for (std::ptrdiff_t j = 0; j < n; ++j) {
             const double du1 = dc[j] * w1[j];
             const double du2 = dc[j] * w2[j];
-            ds1[j] = (du1 * S1 - dS1 * u1[j]) / S1S1;  // ds = (du S - dS u) / (S S)
-            ds2[j] = (du2 * S2 - dS2 * u2[j]) / S2S2;
+            const double d1 = (du1 * S1 - dS1 * u1[j]) / S1S1;  // ds = (du S - dS u) / (S S)
+            const double d2 = (du2 * S2 - dS2 * u2[j]) / S2S2;
+            ds1[j] = d1;
+            ds2[j] = d2;
             // dc(j) L(j) + c(j) (10080 ds(j)) / (1 + 10080 s(j))
-            sum_1 += dc[j] * L1[j] + c[j] * (minutes_per_week * ds1[j]) /
-                                         (1.0 + minutes_per_week * s1[j]);
-            sum_2 += dc[j] * L2[j] + c[j] * (minutes_per_week * ds2[j]) /
-                                         (1.0 + minutes_per_week * s2[j]);
+            term_1[j] = dc[j] * L1[j] + c[j] * (minutes_per_week * d1) / (1.0 + minutes_per_week * s1[j]);
+            term_2[j] = dc[j] * L2[j] + c[j] * (minutes_per_week * d2) / (1.0 + minutes_per_week * s2[j]);
           }
+          const double sum_1 = channel_sum(term_1, n);
+          const double sum_2 = channel_sum(term_2, n);
           // dx = sum of the exponent terms - dc(n) log(1 + 10080)
           exponent_derivative_1[mi] = sum_1 - dc[n - 1] * full_week_log_minutes;
           exponent_derivative_2[mi] = sum_2 - dc[n - 1] * full_week_log_minutes;
