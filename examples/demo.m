@@ -6,6 +6,7 @@ rand ('seed', 7); randn ('seed', 7);
 
 % Demand estimation kernels
 demo_fixpoint;
+demo_viewing;
 
 % Distributor profits
 
