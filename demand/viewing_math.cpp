@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include <cstdint>
+#include <cstring>
+#if defined(__AVX512F__)
+#include <immintrin.h>
+#endif
+
 #if defined(MODULES_HAVE_SLEEF) && (defined(__AVX512F__) || defined(__AVX2__))
 #include <immintrin.h>
 #include <sleef.h>
@@ -66,6 +72,25 @@ void log_array(const double* x, double* y, std::ptrdiff_t n) {
 }
 const char* vector_math_name() { return "glibc scalar"; }
 
+#endif
+
+#if defined(__AVX512F__)
+void stream_copy(double* dst, const double* src, std::ptrdiff_t n) {
+  std::ptrdiff_t q = 0;
+  // Up to the first 64-byte boundary of dst, then whole cache lines.
+  while (q < n && (reinterpret_cast<std::uintptr_t>(dst + q) & 63) != 0) {
+    dst[q] = src[q];
+    ++q;
+  }
+  for (; q + 8 <= n; q += 8) _mm512_stream_pd(dst + q, _mm512_loadu_pd(src + q));
+  for (; q < n; ++q) dst[q] = src[q];
+}
+void stream_fence() { _mm_sfence(); }
+#else
+void stream_copy(double* dst, const double* src, std::ptrdiff_t n) {
+  if (n > 0) std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(double));
+}
+void stream_fence() {}
 #endif
 
 }  // namespace demand

@@ -4,6 +4,7 @@
 
 #include "common/parallel.hpp"
 #include "common/work.hpp"
+#include "demand/viewing_math.hpp"
 #include "demand/viewing_model.hpp"
 
 namespace demand {
@@ -36,12 +37,14 @@ void viewing_utility_parts(
   struct PartsScratch {
     ViewingScratch model;
     frame::WorkArray<double> density_factor;  // n_channels: the factor of e(k) in row j
+    frame::WorkArray<double> mixing_block;    // n_channels x n_channels: one household's part 13
   };
 
   frame::parallel_for_dynamic_scratch(
       12, 3000, markets,
       [&] { return PartsScratch{ViewingScratch(in),
-                                frame::WorkArray<double>(n_channels)}; },
+                                frame::WorkArray<double>(n_channels),
+                                frame::WorkArray<double>(std::int64_t{n_channels} * n_channels)}; },
       [&](PartsScratch& s, std::int64_t m) {
         const std::ptrdiff_t slab = m * cells;
         const ViewingMarketValues values{
@@ -67,17 +70,21 @@ void viewing_utility_parts(
             f[j] = normal_taste_weight[j] * normal_density_constant * (-1.0 / cdf[col + j]) *
                    g[col + j];
           // taste_mixing_derivative(j, k, i, m) = f(j) e(k)
-          double* block = taste_mixing_derivative + (m * households + i) * n * n;
+          // Built in scratch, then streamed out: part 13 is far larger than
+          // the caches and is not read back.
+          double* block = s.mixing_block.data();
           const double* e = draws + col;
           for (std::ptrdiff_t k = 0; k < n; ++k) {
             const double ek = e[k];
             double* column = block + n * k;
             for (std::ptrdiff_t j = 0; j < n; ++j) column[j] = f[j] * ek;
           }
+          stream_copy(taste_mixing_derivative + (m * households + i) * n * n, block, n * n);
           // neg_log_cdf(j, i, m) = 0 - log Phi(z(j))
           for (std::ptrdiff_t j = 0; j < n; ++j)
             neg_log_cdf[slab + col + j] = 0.0 - log_cdf[col + j];
         }
+        stream_fence();
       });
 }
 
