@@ -4,14 +4,16 @@
 
 #include "common/parallel.hpp"
 #include "common/work.hpp"
+#include "demand/viewing_math.hpp"
 #include "demand/viewing_model.hpp"
 
 namespace demand {
 
 namespace {
 
-// The model's scratch and the slabs of one market that this module does not
-// return (indicators, tastes, weighted tastes, log minutes, taste totals).
+// The model's scratch and the slabs of one market: those that this module
+// does not return (indicators, tastes, weighted tastes, log minutes, taste
+// totals), and the time shares, streamed out to the outputs past the caches.
 struct UtilityScratch {
   UtilityScratch(const ViewingInputs& in, std::int32_t n_channels, std::int32_t n_households)
       : model(in),
@@ -21,12 +23,15 @@ struct UtilityScratch {
         weighted_taste_2(n_channels, n_households),
         log_minutes_1(n_channels, n_households),
         log_minutes_2(n_channels, n_households),
+        time_share_1(n_channels, n_households),
+        time_share_2(n_channels, n_households),
         taste_total_1(n_households),
         taste_total_2(n_households) {}
   ViewingScratch model;
   frame::WorkArray<double> channel_indicator, channel_taste;
   frame::WorkArray<double> weighted_taste_1, weighted_taste_2;
   frame::WorkArray<double> log_minutes_1, log_minutes_2;
+  frame::WorkArray<double> time_share_1, time_share_2;  // streamed out to outputs 3, 4
   frame::WorkArray<double> taste_total_1, taste_total_2;
 };
 
@@ -59,12 +64,15 @@ void viewing_utility(
         const ViewingMarketValues values{
             s.channel_indicator.data(), s.channel_taste.data(),
             s.weighted_taste_1.data(),  s.weighted_taste_2.data(),
-            time_share_1 + m * cells,   time_share_2 + m * cells,
+            s.time_share_1.data(),      s.time_share_2.data(),
             s.log_minutes_1.data(),     s.log_minutes_2.data(),
             s.taste_total_1.data(),     s.taste_total_2.data(),
             exp_viewing_utility_1 + m,  exp_viewing_utility_2 + m,
             1,                          markets};
         viewing_market(in, m, s.model, values);
+        stream_copy(time_share_1 + m * cells, s.time_share_1.data(), cells);
+        stream_copy(time_share_2 + m * cells, s.time_share_2.data(), cells);
+        stream_fence();
         for (std::ptrdiff_t i = 0; i < households; ++i)
           exp_viewing_utility_base[m + markets * i] = 1.0;
       });
