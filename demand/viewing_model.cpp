@@ -42,7 +42,6 @@ ViewingScratch::ViewingScratch(const ViewingInputs& in)
       cdf_exp_factor(in.n_channels, in.n_households),
       log_cdf(in.n_channels, in.n_households),
       attributes(in.n_households, n_attributes),
-      attribute_taste_term(in.n_channels),
       weight_1(in.n_channels),
       weight_2(in.n_channels),
       exponent_1(in.n_households),
@@ -76,7 +75,6 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
   double* w1 = scratch.weight_1.data();
   double* w2 = scratch.weight_2.data();
   market_channel_weights(in, m, w1, w2);
-  double* attribute_term = scratch.attribute_taste_term.data();
   const double* coef = in.channel_attribute_coef;
   const double* weight = in.normal_taste_weight;
   const double scale = in.utility_scale;
@@ -85,11 +83,6 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     double a[n_attributes];
     for (std::ptrdiff_t k = 0; k < n_attributes; ++k) a[k] = attributes[i + households * k];
     const int cell = threshold_cell(a[0], a[2], a[6]);
-
-    // attribute_taste_term(j) = sum_k coef(j,k) a_k
-    for (std::ptrdiff_t j = 0; j < n; ++j) attribute_term[j] = coef[j] * a[0];
-    for (std::ptrdiff_t k = 1; k < n_attributes; ++k)
-      for (std::ptrdiff_t j = 0; j < n; ++j) attribute_term[j] += coef[j + n * k] * a[k];
 
     const std::ptrdiff_t col = i * n;  // household i within the market's slabs
     const double* draw = in.threshold_draw + slab + col;
@@ -104,8 +97,10 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       // ind(j) = 0 if threshold_draw > channel_threshold(cell), else 1 (NaN: 1)
       const double ind = !(draw[j] > threshold[j]) ? has_cell : 0.0;
-      const double normal_term = weight[j] * (-lc[j]);           // w(j) (-log Phi(z(j)))
-      const double c = (normal_term + attribute_term[j]) * ind;  // c(j)
+      const double normal_term = weight[j] * (-lc[j]);  // w(j) (-log Phi(z(j)))
+      double attribute_term = coef[j] * a[0];           // sum_k coef(j,k) a_k
+      for (std::ptrdiff_t k = 1; k < n_attributes; ++k) attribute_term += coef[j + n * k] * a[k];
+      const double c = (normal_term + attribute_term) * ind;  // c(j)
       indicator[j] = ind;
       taste[j] = c;
       u1[j] = c * w1[j];  // u1(j) = c(j) market_channel_weight(m, j + 1)

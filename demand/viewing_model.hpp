@@ -194,7 +194,6 @@ struct ViewingScratch {
   frame::WorkArray<double> cdf_exp_factor;        // n_channels x n_households: exp(0 - 0.5 z z)
   frame::WorkArray<double> log_cdf;               // n_channels x n_households: log Phi(z)
   frame::WorkArray<double> attributes;            // n_households x 7: a_k of the market
-  frame::WorkArray<double> attribute_taste_term;  // n_channels: sum_k coef(j,k) a_k
   frame::WorkArray<double> weight_1, weight_2;    // n_channels: channel weights of the market
   frame::WorkArray<double> exponent_1, exponent_2;  // n_households: scale x of the market
 };
