@@ -37,7 +37,7 @@ void viewing_utility_parts(
   struct PartsScratch {
     ViewingScratch model;
     frame::WorkArray<double> density_factor;  // n_channels: the factor of e(k) in row j
-    frame::WorkArray<double> mixing_block;    // n_channels x n_channels: one household's part 13
+    frame::WorkArray<double> mixing_block;    // n_channels x n_channels: one household's taste_mixing_derivative
   };
 
   frame::parallel_for_dynamic_scratch(
@@ -70,7 +70,7 @@ void viewing_utility_parts(
             f[j] = normal_taste_weight[j] * normal_density_constant * (-1.0 / cdf[col + j]) *
                    g[col + j];
           // taste_mixing_derivative(j, k, i, m) = f(j) e(k)
-          // Built in scratch, then streamed out: part 13 is far larger than
+          // Built in scratch, then streamed out: taste_mixing_derivative is far larger than
           // the caches and is not read back.
           double* block = s.mixing_block.data();
           const double* e = draws + col;

@@ -28,7 +28,7 @@ function [channel_indicator, channel_taste, weighted_taste_1, weighted_taste_2, 
 %                                                 w(j) 0.398942280629362 (-1 / Phi(z(j))) exp(-z(j)^2 / 2) e(k)
 %     14 neg_log_cdf              n x H x nm      -log Phi(z(j)), the derivative with respect to w(j)
 %
-%   Parts 13 and 14 carry no indicator factor. Part 13 is the largest output:
+%   Outputs 13 and 14 carry no indicator factor. Output 13 is the largest:
 %   n^2 x H x nm doubles.
 %
 %   Markets run on a requested team of 12 threads, 3000 markets per chunk.

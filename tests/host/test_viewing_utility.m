@@ -7,7 +7,7 @@ function out = outputs (name, nout, args)
   [out{:}] = feval (name, args{:});
 end
 
-% Random valid problems against the vectorised reference; parts 7 to 10 of
+% Random valid problems against the vectorised reference; outputs 7 to 10 of
 % viewing_utility_parts are outputs 1 to 4 of viewing_utility.
 for c = {[5 4 7 1], [1 3 4 2], [12 6 9 3], [49 2 3 4]}
   sz = c{1};
@@ -21,7 +21,7 @@ for c = {[5 4 7 1], [1 3 4 2], [12 6 9 3], [49 2 3 4]}
   assert (all (got{5}(:) == 1), 'exp_viewing_utility_base is not all ones');
   parts = outputs ('viewing_utility_parts', 14, in);
   for k = 1:4
-    expect_close (parts{k + 6}, got{k}, 1e-14, sprintf ('part %d against output %d', k + 6, k));
+    expect_close (parts{k + 6}, got{k}, 1e-14, sprintf ('viewing_utility_parts output %d against output %d', k + 6, k));
   end
 end
 

@@ -23,7 +23,7 @@ for c = {[6 4 5 21], [1 2 3 22], [17 3 2 23]}
   assert (isequal (size (got{13}), [sz(1) sz(1) sz(2) sz(3)]), 'taste_mixing_derivative extents');
 end
 
-% A household without a threshold cell: parts 13 and 14 are those of the
+% A household without a threshold cell: outputs 13 and 14 are those of the
 % same household with a cell and every indicator 1.
 in = viewing_problem_ref (5, 2, 1, 24);
 in{4} = Inf (5, 8);
@@ -35,7 +35,7 @@ assert (isequal (without{13}, with_cell{13}) && isequal (without{14}, with_cell{
         'derivative pieces depend on the indicators');
 assert (without{7}(1, 2) == 1 && without{8}(1, 2) == 1, 'utilities of a household without a cell');
 
-% One channel: part 13 is w 0.398942280629362 (-1 / Phi(z)) exp(0 - 0.5 z z) e, z = M e.
+% One channel: taste_mixing_derivative is w 0.398942280629362 (-1 / Phi(z)) exp(0 - 0.5 z z) e, z = M e.
 in = viewing_problem_ref (1, 3, 2, 25);
 got = outputs ('viewing_utility_parts', 14, in);
 e = in{8}; z = in{5} .* e;

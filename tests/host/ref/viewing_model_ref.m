@@ -1,6 +1,6 @@
 function P = viewing_model_ref (with_mixing, coef, household_template, w, thr, M, attributes, threshold_draw, normal_draw, ~, ~, mcw, ycw, ~, index_a, index_b, market_year, utility_scale)
   % The viewing model, vectorised over all households of all markets.
-  % Returns the 14 viewing parts in a cell (part 13 empty unless with_mixing).
+  % Returns the 14 viewing parts in a cell (taste_mixing_derivative, the 13th, empty unless with_mixing).
   n = rows (coef); H = columns (household_template); nm = rows (index_b);
   cols = H * nm;
   [a, W1, W2] = viewing_market_terms_ref (attributes, mcw, ycw, index_a, index_b, market_year, n, H);
