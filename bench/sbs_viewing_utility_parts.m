@@ -2,6 +2,7 @@ function c = sbs_viewing_utility_parts ()
   % viewing_utility_parts at 49 channels, 50 households, 600 markets, all 14
   % outputs requested, against the vectorised reference; compares
   % taste_mixing_derivative.
+  addpath (fullfile (fileparts (mfilename ('fullpath')), '..', 'tests', 'host', 'ref'));
   in = viewing_problem_ref (49, 50, 600, 102);
   c.name = 'viewing_utility_parts';
   c.rounds = 5;
