@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "demand/viewing_math.hpp"
 #include "demand/viewing_utility.hpp"
 #include "demand/viewing_utility_deriv.hpp"
 #include "demand/viewing_utility_parts.hpp"
@@ -139,5 +141,26 @@ void BM_viewing_utility_deriv(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_viewing_utility_deriv)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The machine's exp and log throughput as the viewing model calls them
+// (one thread, arrays of one market's 49 x 50 values), for comparison with
+// the time per transcendental evaluation of viewing_utility.
+void BM_viewing_exp_log(benchmark::State& state) {
+  const std::ptrdiff_t cells = std::ptrdiff_t{kChannels} * kHouseholds;
+  std::vector<double> x(cells), y(cells);
+  std::mt19937_64 rng(9);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (double& v : x) v = state.range(0) == 0 ? -8.0 * unit(rng) : 1.0 + 10080.0 * unit(rng);
+  for (auto _ : state) {
+    if (state.range(0) == 0)
+      demand::exp_array(x.data(), y.data(), cells);
+    else
+      demand::log_array(x.data(), y.data(), cells);
+    benchmark::DoNotOptimize(y.data());
+  }
+  state.SetItemsProcessed(state.iterations() * cells);
+  state.SetLabel(std::string(state.range(0) == 0 ? "exp, " : "log, ") + demand::vector_math_name());
+}
+BENCHMARK(BM_viewing_exp_log)->Arg(0)->Arg(1);
 
 }  // namespace
