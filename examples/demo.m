@@ -7,6 +7,7 @@ rand ('seed', 7); randn ('seed', 7);
 % Demand estimation kernels
 demo_fixpoint;
 demo_blocks;
+demo_viewing;
 
 % Distributor profits
 demo_earnings;

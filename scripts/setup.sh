@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ make cmake ninja-build pkg-config
   octave liboctave-dev
-  libeigen3-dev
+  libeigen3-dev libsleef-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

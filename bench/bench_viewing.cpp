@@ -1,0 +1,166 @@
+// The viewing model's compute routines at the benchmark sizes: 49 channels,
+// 50 households, 6000 markets (viewing_utility) and 600 markets
+// (viewing_utility_parts, viewing_utility_deriv).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "demand/viewing_math.hpp"
+#include "demand/viewing_utility.hpp"
+#include "demand/viewing_utility_deriv.hpp"
+#include "demand/viewing_utility_parts.hpp"
+
+namespace {
+
+constexpr std::int32_t kChannels = 49, kHouseholds = 50;
+
+struct ViewingProblem {
+  explicit ViewingProblem(std::int32_t markets) : n_markets(markets) {
+    const std::int32_t n = kChannels, h = kHouseholds;
+    const std::ptrdiff_t cells = std::ptrdiff_t{n} * h * markets;
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::normal_distribution<double> normal;
+    auto fill = [&](std::vector<double>& v, std::ptrdiff_t size, double lo, double width) {
+      v.resize(size);
+      for (double& x : v) x = lo + width * unit(rng);
+    };
+    fill(coef, n * 7, 0.0, 0.2);
+    fill(weight, n, 0.5, 1.0);
+    fill(threshold, n * 8, 0.0, 1.0);
+    mixing.resize(n * n);
+    for (std::int32_t j = 0; j < n; ++j)
+      for (std::int32_t k = 0; k < n; ++k) mixing[j + n * k] = (j == k) + 0.1 * normal(rng);
+    fill(attributes, std::ptrdiff_t{210} * 110 * h * 7, 0.0, 1.0);
+    const std::ptrdiff_t plane = std::ptrdiff_t{210} * 110 * h;
+    for (std::ptrdiff_t q = 0; q < plane; ++q) {
+      attributes[q] = attributes[q] > 0.5;                  // attribute 1
+      attributes[q + 2 * plane] = attributes[q + 2 * plane] > 0.5;  // attribute 3
+    }
+    fill(threshold_draw, cells, 0.0, 1.0);
+    normal_draw.resize(cells);
+    for (double& x : normal_draw) x = normal(rng);
+    fill(market_weight, std::ptrdiff_t{markets} * n, 0.5, 1.0);
+    fill(year_weight, 11 * (n - 1), 0.5, 1.0);
+    index_a.resize(markets);
+    index_b.resize(markets);
+    year.resize(markets);
+    for (std::int32_t m = 0; m < markets; ++m) {
+      index_a[m] = 1 + static_cast<std::int32_t>(rng() % 210);
+      index_b[m] = 1 + static_cast<std::int32_t>(rng() % 110);
+      year[m] = 1997 + static_cast<std::int32_t>(rng() % 11);
+    }
+  }
+  std::int32_t n_markets;
+  std::vector<double> coef, weight, threshold, mixing, attributes, threshold_draw, normal_draw,
+      market_weight, year_weight;
+  std::vector<std::int32_t> index_a, index_b, year;
+};
+
+void BM_viewing_utility(benchmark::State& state) {
+  const ViewingProblem p(6000);
+  const std::ptrdiff_t cells = std::ptrdiff_t{kChannels} * kHouseholds * p.n_markets;
+  const std::ptrdiff_t table = std::ptrdiff_t{p.n_markets} * kHouseholds;
+  std::vector<double> e1(table), e2(table), s1(cells), s2(cells), base(table);
+  for (auto _ : state) {
+    demand::viewing_utility(e1.data(), e2.data(), s1.data(), s2.data(), base.data(),
+                            p.coef.data(), p.weight.data(), p.threshold.data(),
+                            p.mixing.data(), p.attributes.data(), p.threshold_draw.data(),
+                            p.normal_draw.data(), p.market_weight.data(),
+                            p.year_weight.data(), p.index_a.data(), p.index_b.data(),
+                            p.year.data(), 0.05, kChannels, kHouseholds, p.n_markets);
+    benchmark::DoNotOptimize(e1.data());
+  }
+  // Transcendental evaluations: per household and channel one exp (Phi) and
+  // three logs (log Phi and two log minutes); per household two exps.
+  state.counters["transcendentals"] = double(4 * cells + 2 * table);
+}
+BENCHMARK(BM_viewing_utility)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct PartsOutputs {
+  explicit PartsOutputs(std::int32_t markets)
+      : cells(std::ptrdiff_t{kChannels} * kHouseholds * markets),
+        table(std::ptrdiff_t{markets} * kHouseholds),
+        slab(10 * cells),
+        per_household(4 * table),
+        mixing(cells * kChannels) {}
+  double* part(int k) {  // 1-based part number
+    switch (k) {
+      case 5: case 6: case 7: case 8: return per_household.data() + (k - 5) * table;
+      case 13: return mixing.data();
+      case 14: return slab.data() + 8 * cells;
+      default: return slab.data() + (k < 5 ? k - 1 : k - 5) * cells;
+    }
+  }
+  std::ptrdiff_t cells, table;
+  std::vector<double> slab, per_household, mixing;
+};
+
+void run_parts(const ViewingProblem& p, PartsOutputs& o) {
+  demand::viewing_utility_parts(
+      o.part(1), o.part(2), o.part(3), o.part(4), o.part(5), o.part(6), o.part(7), o.part(8),
+      o.part(9), o.part(10), o.part(11), o.part(12), o.part(13), o.part(14), p.coef.data(),
+      p.weight.data(), p.threshold.data(), p.mixing.data(), p.attributes.data(),
+      p.threshold_draw.data(), p.normal_draw.data(), p.market_weight.data(),
+      p.year_weight.data(), p.index_a.data(), p.index_b.data(), p.year.data(), 0.05,
+      kChannels, kHouseholds, p.n_markets);
+}
+
+void BM_viewing_utility_parts(benchmark::State& state) {
+  const ViewingProblem p(600);
+  PartsOutputs o(p.n_markets);
+  for (auto _ : state) {
+    run_parts(p, o);
+    benchmark::DoNotOptimize(o.mixing.data());
+  }
+  state.counters["MB_written"] =
+      double(o.slab.size() + o.per_household.size() + o.mixing.size()) * 8 / 1e6;
+}
+BENCHMARK(BM_viewing_utility_parts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_viewing_utility_deriv(benchmark::State& state) {
+  const ViewingProblem p(600);
+  PartsOutputs o(p.n_markets);
+  run_parts(p, o);
+  const demand::ViewingParameter kind = static_cast<demand::ViewingParameter>(state.range(0));
+  // 0-based selector: channels 4 and 8 (kind 1), channel 4 and attribute 7
+  // (kind 2), channel 4 (kind 3).
+  const std::int32_t row = 3, col = kind == demand::ViewingParameter::attribute_coef ? 6 : 7;
+  std::vector<double> d1(o.table), d2(o.table), ds1(o.cells), ds2(o.cells), base(o.table);
+  for (auto _ : state) {
+    demand::viewing_utility_deriv(
+        d1.data(), d2.data(), ds1.data(), ds2.data(), base.data(), p.attributes.data(),
+        p.market_weight.data(), p.year_weight.data(), p.index_a.data(), p.index_b.data(),
+        p.year.data(), kind, row, col, o.part(1), o.part(2), o.part(3), o.part(4), o.part(5),
+        o.part(6), o.part(9), o.part(10), o.part(11), o.part(12), o.part(13), o.part(14),
+        kChannels, kHouseholds, p.n_markets);
+    benchmark::DoNotOptimize(d1.data());
+  }
+}
+BENCHMARK(BM_viewing_utility_deriv)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The machine's exp and log throughput as the viewing model calls them
+// (one thread, arrays of one market's 49 x 50 values), for comparison with
+// the time per transcendental evaluation of viewing_utility.
+void BM_viewing_exp_log(benchmark::State& state) {
+  const std::ptrdiff_t cells = std::ptrdiff_t{kChannels} * kHouseholds;
+  std::vector<double> x(cells), y(cells);
+  std::mt19937_64 rng(9);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (double& v : x) v = state.range(0) == 0 ? -8.0 * unit(rng) : 1.0 + 10080.0 * unit(rng);
+  for (auto _ : state) {
+    if (state.range(0) == 0)
+      demand::exp_array(x.data(), y.data(), cells);
+    else
+      demand::log_array(x.data(), y.data(), cells);
+    benchmark::DoNotOptimize(y.data());
+  }
+  state.SetItemsProcessed(state.iterations() * cells);
+  state.SetLabel(std::string(state.range(0) == 0 ? "exp, " : "log, ") + demand::vector_math_name());
+}
+BENCHMARK(BM_viewing_exp_log)->Arg(0)->Arg(1);
+
+}  // namespace

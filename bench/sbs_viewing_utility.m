@@ -1,0 +1,16 @@
+function c = sbs_viewing_utility ()
+  % viewing_utility at 49 channels, 50 households, 6000 markets, all five
+  % outputs requested, against the vectorised reference; compares time_share_1.
+  addpath (fullfile (fileparts (mfilename ('fullpath')), '..', 'tests', 'host', 'ref'));
+  in = viewing_problem_ref (49, 50, 6000, 101);
+  c.name = 'viewing_utility';
+  c.rounds = 5;
+  c.call = @() pick (@viewing_utility, 5, 3, in);
+  c.reference = @() viewing_utility_ref (in{:}){3};
+end
+
+function x = pick (f, nout, k, args)
+  out = cell (1, nout);
+  [out{:}] = f (args{:});
+  x = out{k};
+end

@@ -1,0 +1,17 @@
+function c = sbs_viewing_utility_parts ()
+  % viewing_utility_parts at 49 channels, 50 households, 600 markets, all 14
+  % outputs requested, against the vectorised reference; compares
+  % taste_mixing_derivative.
+  addpath (fullfile (fileparts (mfilename ('fullpath')), '..', 'tests', 'host', 'ref'));
+  in = viewing_problem_ref (49, 50, 600, 102);
+  c.name = 'viewing_utility_parts';
+  c.rounds = 5;
+  c.call = @() pick (@viewing_utility_parts, 14, 13, in);
+  c.reference = @() viewing_utility_parts_ref (in{:}){13};
+end
+
+function x = pick (f, nout, k, args)
+  out = cell (1, nout);
+  [out{:}] = f (args{:});
+  x = out{k};
+end

@@ -1,0 +1,46 @@
+// [ind, c, u1, u2, S1, S2, E1, E2, s1, s2, L1, L2, dM, nlc] = viewing_utility_parts(
+//     coef, households, w, thresholds, M, attributes, threshold_draw, normal_draw,
+//     ~, ~, market_weight, year_weight, ~, index_a, index_b, year, scale)
+#include "common/gateway.hpp"
+#include "demand/viewing_gateway.hpp"
+#include "demand/viewing_utility_parts.hpp"
+
+const frame::ModuleInfo frame::module_info = {
+    "viewing_utility_parts",
+    14,
+    {"channel_attribute_coef", "household_template", "normal_taste_weight",
+     "channel_threshold", "draw_mixing_matrix", "household_attributes", "threshold_draw",
+     "normal_draw", nullptr, nullptr, "market_channel_weight", "year_channel_weight",
+     nullptr, "attribute_index_a", "attribute_index_b", "market_year", "utility_scale"}};
+
+void frame::gateway(Call& call) {
+  const demand::ViewingDimensions d = demand::viewing_dimensions(call);
+  demand::CheckedViewingInputs v;
+  demand::read_viewing_inputs(call, d, true, &v);
+  const demand::ViewingInputs& in = v.in;
+  const std::int32_t n = d.n_channels, h = d.n_households, m = d.n_markets;
+
+  double* channel_indicator = call.array({n, h, m});
+  double* channel_taste = call.array({n, h, m});
+  double* weighted_taste_1 = call.array({n, h, m});
+  double* weighted_taste_2 = call.array({n, h, m});
+  double* taste_total_1 = call.matrix(m, h);
+  double* taste_total_2 = call.matrix(m, h);
+  double* exp_viewing_utility_1 = call.matrix(m, h);
+  double* exp_viewing_utility_2 = call.matrix(m, h);
+  double* time_share_1 = call.array({n, h, m});
+  double* time_share_2 = call.array({n, h, m});
+  double* log_minutes_1 = call.array({n, h, m});
+  double* log_minutes_2 = call.array({n, h, m});
+  double* taste_mixing_derivative = call.array({n, n, h, m});
+  double* neg_log_cdf = call.array({n, h, m});
+
+  demand::viewing_utility_parts(
+      channel_indicator, channel_taste, weighted_taste_1, weighted_taste_2, taste_total_1,
+      taste_total_2, exp_viewing_utility_1, exp_viewing_utility_2, time_share_1,
+      time_share_2, log_minutes_1, log_minutes_2, taste_mixing_derivative, neg_log_cdf,
+      in.channel_attribute_coef, in.normal_taste_weight, in.channel_threshold,
+      in.draw_mixing_matrix, in.household_attributes, in.threshold_draw, in.normal_draw,
+      in.market_channel_weight, in.year_channel_weight, in.attribute_index_a,
+      in.attribute_index_b, in.market_year, in.utility_scale, n, h, m);
+}
