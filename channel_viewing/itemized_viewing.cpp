@@ -1,0 +1,96 @@
+#include "channel_viewing/itemized_viewing.hpp"
+
+#include <cstddef>
+
+#include "channel_viewing/viewing_time.hpp"
+#include "common/parallel.hpp"
+#include "common/work.hpp"
+
+namespace channel_viewing {
+
+namespace {
+
+constexpr int kTeam = 12;
+constexpr int kChunk = 50;
+
+// One row's channel terms and offer totals: the rows' work arrays need not be
+// held beyond the row, since nothing but that row's viewing time reads them.
+struct RowScratch {
+  explicit RowScratch(std::ptrdiff_t n_channels)
+      : channel_terms(n_channels * kSlotSlabs), denominators(kSlotSlabs), block(kRowBlock) {}
+  frame::WorkArray<double> channel_terms;  // 1 x n_channels x 3, T(h, ., .)
+  frame::WorkArray<double> denominators;   // 1 x 3, D(h, .)
+  frame::WorkArray<double> block;          // kernel buffer
+};
+
+// A population's arrays and the steps for one of its rows.
+struct Population {
+  const double* viewing_weights;  // n_rows x (n_channels + 1), P
+  const double* purchase;         // n_rows x n_channels x 3, Y
+  const double* shares;           // n_rows x 3, Z
+  double* viewing_time;           // n_rows x n_channels, V
+  std::ptrdiff_t n_rows;
+  std::int32_t n_channels;
+
+  void row(RowScratch& scratch, std::ptrdiff_t h) const {
+    const std::ptrdiff_t channels = n_channels;
+    // Step 1, fill_channel_terms of the itemized regime: T(h, j, s) = Y(h, j, s) P(h, j).
+    double* terms = scratch.channel_terms.data();
+    for (int s = 0; s < kSlotSlabs; ++s) {
+      const double* y = purchase + s * channels * n_rows + h;
+      double* t = terms + s * channels;
+      for (std::ptrdiff_t j = 0; j < channels; ++j)
+        t[j] = y[j * n_rows] * viewing_weights[j * n_rows + h];
+    }
+    const StoredTerms row_terms(terms, 1, n_channels);
+    // Step 2 for row h.
+    sum_denominators(scratch.denominators.data(), 1, row_terms,
+                     viewing_weights + channels * n_rows + h, 1, n_channels, kSlotSlabs,
+                     scratch.block.data());
+    // Step 3 for row h: V(h, j) for every channel.
+    fill_viewing_time(viewing_time + h, n_rows, row_terms, scratch.denominators.data(), 1,
+                      shares + h, n_rows, 1, kSlotSlabs, 0, n_channels, scratch.block.data());
+  }
+
+  void row_sums(double* sums) const {  // S(j) = sum_h V(h, j)
+    for (std::int32_t j = 0; j < n_channels; ++j)
+      sums[j] = row_sum(viewing_time + static_cast<std::ptrdiff_t>(j) * n_rows, n_rows);
+  }
+};
+
+}  // namespace
+
+void itemized_viewing(double* channel_viewing_time, const double* viewing_weights_b,
+                      const double* viewing_weights_a, const double* purchase_b,
+                      const double* purchase_a, const double* shares_b, const double* shares_a,
+                      const double* population_weights, std::int32_t n_channels,
+                      std::int32_t n_rows_a, std::int32_t n_rows_b) {
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+  frame::WorkArray<double> viewing_time_a(rows_a * channels), viewing_time_b(rows_b * channels);
+  frame::WorkArray<double> row_sum_a(channels), row_sum_b(channels);
+
+  const Population a{viewing_weights_a, purchase_a, shares_a, viewing_time_a.data(), rows_a,
+                     n_channels};
+  const Population b{viewing_weights_b, purchase_b, shares_b, viewing_time_b.data(), rows_b,
+                     n_channels};
+  const auto make_scratch = [channels] { return RowScratch(channels); };
+
+  // Both loops in one region; a thread that finds no more rows of A goes on
+  // to B at once (B's loop reads and writes nothing of A's).
+  frame::parallel_region(kTeam, [&](frame::Region& region) {
+    region.for_dynamic_scratch(rows_a, kChunk, make_scratch,
+                               [&](RowScratch& s, std::int64_t h) { a.row(s, h); });
+    region.for_dynamic_scratch(rows_b, kChunk, make_scratch,
+                               [&](RowScratch& s, std::int64_t h) { b.row(s, h); });
+  });
+
+  // Step 4, on the calling thread.
+  a.row_sums(row_sum_a.data());
+  b.row_sums(row_sum_b.data());
+  mix_population_means(channel_viewing_time, row_sum_a.data(), row_sum_b.data(), n_rows_a,
+                       n_rows_b, n_channels, population_weights);
+}
+
+}  // namespace channel_viewing
