@@ -11,8 +11,11 @@ namespace channel_viewing {
 
 namespace {
 
-// fill_channel_terms of the pick regime for channel j: all rows, all six slabs.
-void fill_channel_terms(double* channel_terms,          // n_rows x n_channels x 6
+// fill_channel_terms of the pick regime for channel j, all rows: the terms of
+// product 1, T(h, j, s) = (Y(h, j, s) P(h, j)) C(j, f(s)), are held; those of
+// product 2, T(h, j, 3 + s) = P(h, j) C(j, f(s)), are products of two inputs
+// and are formed where the kernel reads them (PickTerms), with the same values.
+void fill_channel_terms(double* pick_terms,             // n_rows x n_channels x 3, product 1
                         const double* viewing_weights,  // n_rows x (n_channels + 1), P
                         const double* purchase,         // n_rows x n_channels x 3, Y
                         const double* carriage,         // n_channels x 4, C
@@ -24,14 +27,40 @@ void fill_channel_terms(double* channel_terms,          // n_rows x n_channels x
   for (int s = 0; s < 3; ++s) {
     const double c = carriage[j + n_channels * firm_columns[s]];
     const double* y = purchase + (s * n_channels + j) * n_rows;
-    double* product_1 = channel_terms + (s * n_channels + j) * n_rows;
-    double* product_2 = channel_terms + ((3 + s) * n_channels + j) * n_rows;
-    for (std::ptrdiff_t h = 0; h < n_rows; ++h) {
-      product_1[h] = y[h] * p[h] * c;  // T(h, j, s) = (Y P) C
-      product_2[h] = p[h] * c;         // T(h, j, 3 + s) = P C
-    }
+    double* product_1 = pick_terms + (s * n_channels + j) * n_rows;
+    for (std::ptrdiff_t h = 0; h < n_rows; ++h) product_1[h] = y[h] * p[h] * c;  // (Y P) C
   }
 }
+
+// The six slabs of the pick regime: product 1 held, product 2 formed.
+class PickTerms {
+ public:
+  PickTerms(const double* pick_terms,       // n_rows x n_channels x 3, product 1
+            const double* viewing_weights,  // n_rows x (n_channels + 1), P
+            const double* carriage,         // n_channels x 4, C
+            const int* firm_columns,        // f(s)
+            std::ptrdiff_t n_rows,
+            std::ptrdiff_t n_channels)
+      : held_(pick_terms), p_(viewing_weights), n_rows_(n_rows), n_channels_(n_channels) {
+    for (int s = 0; s < 3; ++s) c_[s] = carriage + n_channels * firm_columns[s];
+  }
+
+  const double* column(std::int32_t j, int t, std::ptrdiff_t h0, std::ptrdiff_t n,
+                       double* buffer) const {
+    if (t < 3) return held_ + (t * n_channels_ + j) * n_rows_ + h0;
+    const double c = c_[t - 3][j];
+    const double* p = p_ + j * n_rows_ + h0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) buffer[i] = p[i] * c;  // T(h, j, 3 + s) = P C
+    return buffer;
+  }
+
+ private:
+  const double* held_;
+  const double* p_;
+  const double* c_[3];
+  std::ptrdiff_t n_rows_;
+  std::ptrdiff_t n_channels_;
+};
 
 struct ColumnScratch {
   explicit ColumnScratch(std::ptrdiff_t n_rows) : viewing_time(n_rows), block(kRowBlock) {}
@@ -40,9 +69,9 @@ struct ColumnScratch {
 };
 
 // Steps 1 to 3 for one population; leaves S(j) = sum_h V(h, j) in row_sums.
-// channel_terms and denominators hold room for at least n_rows rows.
+// pick_terms and denominators hold room for at least n_rows rows.
 void population_row_sums(double* row_sums,               // n_channels
-                         double* channel_terms,          // n_rows x n_channels x 6
+                         double* pick_terms,             // n_rows x n_channels x 3
                          double* denominators,           // n_rows x 6
                          const double* viewing_weights,  // n_rows x (n_channels + 1)
                          const double* purchase,         // n_rows x n_channels x 3
@@ -54,14 +83,14 @@ void population_row_sums(double* row_sums,               // n_channels
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
 
-  // Step 1, parallel over channels: each iteration writes T(all rows, j, all slabs).
+  // Step 1, parallel over channels: each iteration writes T(all rows, j, .).
   frame::parallel_for_static(channels, [&](std::int64_t j) {
-    fill_channel_terms(channel_terms, viewing_weights, purchase, carriage, firm_columns, rows,
+    fill_channel_terms(pick_terms, viewing_weights, purchase, carriage, firm_columns, rows,
                        channels, j);
   });
 
   // Step 2, on the calling thread.
-  const StoredTerms terms(channel_terms, rows, n_channels);
+  const PickTerms terms(pick_terms, viewing_weights, carriage, firm_columns, rows, channels);
   frame::WorkArray<double> block(kRowBlock);
   sum_denominators(denominators, rows, terms, viewing_weights + channels * rows, rows,
                    n_channels, kPairSlabs, block.data());
@@ -89,14 +118,14 @@ void pick_viewing(double* channel_viewing_time, const double* viewing_weights_b,
   const std::ptrdiff_t rows = std::max(frame::extent(n_rows_a), frame::extent(n_rows_b));
   // Population A's steps end before population B's begin, so the two share
   // one set of channel terms and denominators, sized for the larger.
-  frame::WorkArray<double> channel_terms(rows * channels * kPairSlabs);
+  frame::WorkArray<double> pick_terms(rows * channels * 3);
   frame::WorkArray<double> denominators(rows * kPairSlabs);
   frame::WorkArray<double> row_sum_a(channels), row_sum_b(channels);
 
-  population_row_sums(row_sum_a.data(), channel_terms.data(), denominators.data(),
+  population_row_sums(row_sum_a.data(), pick_terms.data(), denominators.data(),
                       viewing_weights_a, purchase_a, shares_a, carriage, kFirmSetA, n_channels,
                       n_rows_a);
-  population_row_sums(row_sum_b.data(), channel_terms.data(), denominators.data(),
+  population_row_sums(row_sum_b.data(), pick_terms.data(), denominators.data(),
                       viewing_weights_b, purchase_b, shares_b, carriage, kFirmSetB, n_channels,
                       n_rows_b);
   // Step 4.

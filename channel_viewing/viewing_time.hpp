@@ -33,9 +33,10 @@
 
 namespace channel_viewing {
 
-// Rows are taken in blocks of this many, so that one block of a denominator
-// or viewing-time column stays in the first-level cache.
-constexpr std::ptrdiff_t kRowBlock = 256;
+// Rows are taken in blocks of this many: long enough that every input column
+// is read in long contiguous runs, short enough that a block of each
+// denominator and viewing-time column stays in the second-level cache.
+constexpr std::ptrdiff_t kRowBlock = 4096;
 
 // Offers of the pick and focal regimes: slab t = 3 (p - 1) + s for product p,
 // firm slot s; of the itemized regime: slab t = s.
@@ -80,15 +81,22 @@ void sum_denominators(double* denominators,        // n_rows x n_slabs, leading 
                       double* buffer) {            // kRowBlock values of scratch
   for (std::ptrdiff_t h0 = 0; h0 < n_rows; h0 += kRowBlock) {
     const std::ptrdiff_t n = std::min(kRowBlock, n_rows - h0);
-    for (int t = 0; t < n_slabs; ++t) {
-      double* d = denominators + t * ld_denominators + h0;
-      for (std::ptrdiff_t i = 0; i < n; ++i) d[i] = 0.0;
-      for (std::int32_t j = 0; j < n_channels; ++j) {
+    double* d = denominators + h0;
+    for (int t = 0; t < n_slabs; ++t)
+      for (std::ptrdiff_t i = 0; i < n; ++i) d[t * ld_denominators + i] = 0.0;
+    // Channel by channel, every slab of a channel at once, so that the inputs
+    // a source reads for one channel are read while they are hot.
+    for (std::int32_t j = 0; j < n_channels; ++j) {
+      for (int t = 0; t < n_slabs; ++t) {
         const double* c = channel_terms.column(j, t, h0, n, buffer);
-        for (std::ptrdiff_t i = 0; i < n; ++i) d[i] += c[i];  // sum_j T(h, j, t)
+        double* dt = d + t * ld_denominators;
+        for (std::ptrdiff_t i = 0; i < n; ++i) dt[i] += c[i];  // sum_j T(h, j, t)
       }
-      const double* o = outside_weight + h0;
-      for (std::ptrdiff_t i = 0; i < n; ++i) d[i] += o[i];  // + P(h, n_channels + 1), once per offer
+    }
+    const double* o = outside_weight + h0;
+    for (int t = 0; t < n_slabs; ++t) {
+      double* dt = d + t * ld_denominators;
+      for (std::ptrdiff_t i = 0; i < n; ++i) dt[i] += o[i];  // + P(h, n_channels + 1), once per offer
     }
   }
 }
