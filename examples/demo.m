@@ -10,6 +10,7 @@ demo_fixpoint;
 % Distributor profits
 
 % Channel viewing time
+demo_viewing_time;
 
 % Bundle-menu viewing
 
