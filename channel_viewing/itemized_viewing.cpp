@@ -1,5 +1,6 @@
 #include "channel_viewing/itemized_viewing.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "channel_viewing/viewing_time.hpp"
@@ -13,22 +14,27 @@ namespace {
 constexpr int kTeam = 12;
 constexpr int kChunk = 50;
 
-// One row's channel terms and offer totals: the rows' work arrays need not be
-// held beyond the row, since nothing but that row's viewing time reads them.
+// One row's channel terms, offer totals and viewing time. The populations'
+// work arrays need not be held beyond the row: T and D feed only that row's
+// viewing time, and V only the row sums, which are kept per chunk of 50 rows.
 struct RowScratch {
   explicit RowScratch(std::ptrdiff_t n_channels)
-      : channel_terms(n_channels * kSlotSlabs), denominators(kSlotSlabs), block(kRowBlock) {}
+      : channel_terms(n_channels * kSlotSlabs), denominators(kSlotSlabs),
+        viewing_time(n_channels), block(kRowBlock) {}
   frame::WorkArray<double> channel_terms;  // 1 x n_channels x 3, T(h, ., .)
   frame::WorkArray<double> denominators;   // 1 x 3, D(h, .)
+  frame::WorkArray<double> viewing_time;   // 1 x n_channels, V(h, .)
   frame::WorkArray<double> block;          // kernel buffer
 };
+
+std::ptrdiff_t chunk_count(std::ptrdiff_t n_rows) { return (n_rows + kChunk - 1) / kChunk; }
 
 // A population's arrays and the steps for one of its rows.
 struct Population {
   const double* viewing_weights;  // n_rows x (n_channels + 1), P
   const double* purchase;         // n_rows x n_channels x 3, Y
   const double* shares;           // n_rows x 3, Z
-  double* viewing_time;           // n_rows x n_channels, V
+  double* chunk_sums;             // chunk_count(n_rows) x n_channels, zeroed
   std::ptrdiff_t n_rows;
   std::int32_t n_channels;
 
@@ -48,13 +54,20 @@ struct Population {
                      viewing_weights + channels * n_rows + h, 1, n_channels, kSlotSlabs,
                      scratch.block.data());
     // Step 3 for row h: V(h, j) for every channel.
-    fill_viewing_time(viewing_time + h, n_rows, row_terms, scratch.denominators.data(), 1,
-                      shares + h, n_rows, 1, kSlotSlabs, 0, n_channels, scratch.block.data());
+    double* v = scratch.viewing_time.data();
+    fill_viewing_time(v, 1, row_terms, scratch.denominators.data(), 1, shares + h, n_rows, 1,
+                      kSlotSlabs, 0, n_channels, scratch.block.data());
+    // Row h belongs to chunk h / 50, whose rows one thread runs in order:
+    // its partial sums are that thread's alone.
+    double* partial = chunk_sums + (h / kChunk) * channels;
+    for (std::ptrdiff_t j = 0; j < channels; ++j) partial[j] += v[j];
   }
 
-  void row_sums(double* sums) const {  // S(j) = sum_h V(h, j)
-    for (std::int32_t j = 0; j < n_channels; ++j)
-      sums[j] = row_sum(viewing_time + static_cast<std::ptrdiff_t>(j) * n_rows, n_rows);
+  // S(j) = sum_h V(h, j): the chunks' partial sums added in chunk order.
+  void row_sums(double* sums) const {
+    for (std::ptrdiff_t j = 0; j < n_channels; ++j) sums[j] = 0.0;
+    for (std::ptrdiff_t k = 0; k < chunk_count(n_rows); ++k)
+      for (std::ptrdiff_t j = 0; j < n_channels; ++j) sums[j] += chunk_sums[k * n_channels + j];
   }
 };
 
@@ -68,12 +81,15 @@ void itemized_viewing(double* channel_viewing_time, const double* viewing_weight
   const std::ptrdiff_t channels = frame::extent(n_channels);
   const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
   const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
-  frame::WorkArray<double> viewing_time_a(rows_a * channels), viewing_time_b(rows_b * channels);
+  frame::WorkArray<double> chunk_sums_a(chunk_count(rows_a) * channels);
+  frame::WorkArray<double> chunk_sums_b(chunk_count(rows_b) * channels);
+  std::fill(chunk_sums_a.data(), chunk_sums_a.data() + chunk_sums_a.size(), 0.0);
+  std::fill(chunk_sums_b.data(), chunk_sums_b.data() + chunk_sums_b.size(), 0.0);
   frame::WorkArray<double> row_sum_a(channels), row_sum_b(channels);
 
-  const Population a{viewing_weights_a, purchase_a, shares_a, viewing_time_a.data(), rows_a,
+  const Population a{viewing_weights_a, purchase_a, shares_a, chunk_sums_a.data(), rows_a,
                      n_channels};
-  const Population b{viewing_weights_b, purchase_b, shares_b, viewing_time_b.data(), rows_b,
+  const Population b{viewing_weights_b, purchase_b, shares_b, chunk_sums_b.data(), rows_b,
                      n_channels};
   const auto make_scratch = [channels] { return RowScratch(channels); };
 
