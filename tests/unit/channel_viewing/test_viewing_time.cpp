@@ -78,10 +78,10 @@ TEST(ViewingTimeKernel, ABlockOfRowsAndOneRowAtATimeGiveTheSameBits) {
       ASSERT_EQ(row_v[j], v[h + j * rows]) << "row " << h << ", channel " << j;
   }
   // A block of channels starting past channel 0 lands at its own columns.
-  std::vector<double> part(rows * 2);
-  fill_viewing_time(part.data(), rows, all, den.data(), rows, shares.data(), rows, rows, slabs, 3,
+  std::vector<double> channels_3_4(rows * 2);
+  fill_viewing_time(channels_3_4.data(), rows, all, den.data(), rows, shares.data(), rows, rows, slabs, 3,
                     5, buffer.data());
-  for (std::ptrdiff_t k = 0; k < rows * 2; ++k) ASSERT_EQ(part[k], v[3 * rows + k]);
+  for (std::ptrdiff_t k = 0; k < rows * 2; ++k) ASSERT_EQ(channels_3_4[k], v[3 * rows + k]);
 }
 
 TEST(ViewingTimeKernel, ZeroOfferTotalGivesNaNInEveryChannelEvenWithShareZero) {
