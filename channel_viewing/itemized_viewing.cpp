@@ -27,6 +27,22 @@ struct RowScratch {
   frame::WorkArray<double> block;          // kernel buffer
 };
 
+// fill_channel_terms of the itemized regime for row h:
+// T(h, j, s) = Y(h, j, s) P(h, j), no carriage factor.
+void fill_channel_terms(double* terms,                  // 1 x n_channels x 3, T(h, ., .)
+                        const double* viewing_weights,  // n_rows x (n_channels + 1), P
+                        const double* purchase,         // n_rows x n_channels x 3, Y
+                        std::ptrdiff_t n_rows,
+                        std::ptrdiff_t n_channels,
+                        std::ptrdiff_t h) {
+  for (int s = 0; s < kSlotSlabs; ++s) {
+    const double* y = purchase + s * n_channels * n_rows + h;
+    double* t = terms + s * n_channels;
+    for (std::ptrdiff_t j = 0; j < n_channels; ++j)
+      t[j] = y[j * n_rows] * viewing_weights[j * n_rows + h];  // Y P
+  }
+}
+
 std::ptrdiff_t chunk_count(std::ptrdiff_t n_rows) { return (n_rows + kChunk - 1) / kChunk; }
 
 // A population's arrays and the steps for one of its rows.
@@ -40,14 +56,9 @@ struct Population {
 
   void row(RowScratch& scratch, std::ptrdiff_t h) const {
     const std::ptrdiff_t channels = n_channels;
-    // Step 1, fill_channel_terms of the itemized regime: T(h, j, s) = Y(h, j, s) P(h, j).
+    // Step 1.
     double* terms = scratch.channel_terms.data();
-    for (int s = 0; s < kSlotSlabs; ++s) {
-      const double* y = purchase + s * channels * n_rows + h;
-      double* t = terms + s * channels;
-      for (std::ptrdiff_t j = 0; j < channels; ++j)
-        t[j] = y[j * n_rows] * viewing_weights[j * n_rows + h];
-    }
+    fill_channel_terms(terms, viewing_weights, purchase, n_rows, channels, h);
     const StoredTerms row_terms(terms, 1, n_channels);
     // Step 2 for row h.
     sum_denominators(scratch.denominators.data(), 1, row_terms,

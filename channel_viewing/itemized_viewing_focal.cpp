@@ -10,9 +10,41 @@ namespace channel_viewing {
 
 namespace {
 
-// fill_channel_terms of the focal regime, as a terms source: the terms are
-// products of inputs, so they are formed where the kernel reads them instead
-// of being held (both steps that read them get the same values).
+// fill_channel_terms of the focal regime for channel j, slab t and rows
+// h0 .. h0 + n - 1 (0-based j; focal is K - 1, matching no channel when K is
+// outside 1..n_channels):
+//   j != K:  T(h, j, s) = T(h, j, 3 + s) = (Y(h, j, s) P(h, j)) C(j, f(s))
+//   j == K:  T(h, K, s) = 0,  T(h, K, 3 + s) = P(h, K) C(K, f(s))
+void fill_channel_terms(double* terms,                  // n, T(h0.., j, t)
+                        const double* viewing_weights,  // n_rows x (n_channels + 1), P
+                        const double* purchase,         // n_rows x n_channels x 3, Y
+                        const double* const* carriage_columns,  // C(., f(s)) for s = 1..3
+                        std::ptrdiff_t focal,
+                        std::ptrdiff_t n_rows,
+                        std::ptrdiff_t n_channels,
+                        std::ptrdiff_t j,
+                        int t,
+                        std::ptrdiff_t h0,
+                        std::ptrdiff_t n) {
+  const int s = t % 3;
+  const bool with_focal = t >= 3;  // product 2
+  const double c = carriage_columns[s][j];
+  const double* p = viewing_weights + j * n_rows + h0;
+  if (j == focal) {
+    if (with_focal) {
+      for (std::ptrdiff_t i = 0; i < n; ++i) terms[i] = p[i] * c;  // P C
+    } else {
+      for (std::ptrdiff_t i = 0; i < n; ++i) terms[i] = 0.0;  // product 1 lacks K
+    }
+    return;
+  }
+  const double* y = purchase + (s * n_channels + j) * n_rows + h0;
+  for (std::ptrdiff_t i = 0; i < n; ++i) terms[i] = y[i] * p[i] * c;  // (Y P) C
+}
+
+// The focal regime's terms as a terms source: they are products of inputs,
+// so they are formed where the kernel reads them instead of being held (the
+// offer totals and the viewing times get the same values either way).
 class FocalTerms {
  public:
   FocalTerms(const double* viewing_weights,  // n_rows x (n_channels + 1), P
@@ -29,20 +61,7 @@ class FocalTerms {
 
   const double* column(std::int32_t j, int t, std::ptrdiff_t h0, std::ptrdiff_t n,
                        double* buffer) const {
-    const int s = t % 3;
-    const bool with_focal = t >= 3;  // product 2
-    const double c = c_[s][j];
-    const double* p = p_ + j * n_rows_ + h0;
-    if (j == focal_) {
-      if (with_focal) {
-        for (std::ptrdiff_t i = 0; i < n; ++i) buffer[i] = p[i] * c;  // T(h, K, 3 + s) = P C
-      } else {
-        for (std::ptrdiff_t i = 0; i < n; ++i) buffer[i] = 0.0;  // T(h, K, s) = 0
-      }
-      return buffer;
-    }
-    const double* y = y_ + (s * n_channels_ + j) * n_rows_ + h0;
-    for (std::ptrdiff_t i = 0; i < n; ++i) buffer[i] = y[i] * p[i] * c;  // (Y P) C
+    fill_channel_terms(buffer, p_, y_, c_, focal_, n_rows_, n_channels_, j, t, h0, n);
     return buffer;
   }
 
