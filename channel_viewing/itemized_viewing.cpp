@@ -20,7 +20,7 @@ constexpr int kChunk = 50;
 struct RowScratch {
   explicit RowScratch(std::ptrdiff_t n_channels)
       : channel_terms(n_channels * kSlotSlabs), denominators(kSlotSlabs),
-        viewing_time(n_channels), block(kRowBlock) {}
+        viewing_time(n_channels), block(kernel_buffer_size(kSlotSlabs)) {}
   frame::WorkArray<double> channel_terms;  // 1 x n_channels x 3, T(h, ., .)
   frame::WorkArray<double> denominators;   // 1 x 3, D(h, .)
   frame::WorkArray<double> viewing_time;   // 1 x n_channels, V(h, .)

@@ -59,10 +59,14 @@ class FocalTerms {
     for (int s = 0; s < 3; ++s) c_[s] = carriage + n_channels * firm_columns[s];
   }
 
+  // Away from the focal channel both products hold the same terms: slab
+  // 3 + s returns the slice that slab s of the same channel and rows filled
+  // just before (the kernel's order of requests).
   const double* column(std::int32_t j, int t, std::ptrdiff_t h0, std::ptrdiff_t n,
-                       double* buffer) const {
-    fill_channel_terms(buffer, p_, y_, c_, focal_, n_rows_, n_channels_, j, t, h0, n);
-    return buffer;
+                       double* slice) const {
+    if (t >= 3 && j != focal_) return slice - 3 * kRowBlock;
+    fill_channel_terms(slice, p_, y_, c_, focal_, n_rows_, n_channels_, j, t, h0, n);
+    return slice;
   }
 
  private:
@@ -75,7 +79,7 @@ class FocalTerms {
 };
 
 struct ColumnScratch {
-  explicit ColumnScratch(std::ptrdiff_t n_rows) : viewing_time(n_rows), block(kRowBlock) {}
+  explicit ColumnScratch(std::ptrdiff_t n_rows) : viewing_time(n_rows), block(kernel_buffer_size(kPairSlabs)) {}
   frame::WorkArray<double> viewing_time;  // V(., j) of the channel at hand
   frame::WorkArray<double> block;         // kernel buffer
 };
@@ -92,7 +96,7 @@ void population_row_sums(double* row_sums,              // n_channels
   const std::ptrdiff_t channels = frame::extent(n_channels);
 
   // Steps 1 and 2, on the calling thread.
-  frame::WorkArray<double> block(kRowBlock);
+  frame::WorkArray<double> block(kernel_buffer_size(kPairSlabs));
   sum_denominators(denominators, rows, terms, viewing_weights + channels * rows, rows,
                    n_channels, kPairSlabs, block.data());
 

@@ -46,12 +46,12 @@ class PickTerms {
   }
 
   const double* column(std::int32_t j, int t, std::ptrdiff_t h0, std::ptrdiff_t n,
-                       double* buffer) const {
+                       double* slice) const {
     if (t < 3) return held_ + (t * n_channels_ + j) * n_rows_ + h0;
     const double c = c_[t - 3][j];
     const double* p = p_ + j * n_rows_ + h0;
-    for (std::ptrdiff_t i = 0; i < n; ++i) buffer[i] = p[i] * c;  // T(h, j, 3 + s) = P C
-    return buffer;
+    for (std::ptrdiff_t i = 0; i < n; ++i) slice[i] = p[i] * c;  // T(h, j, 3 + s) = P C
+    return slice;
   }
 
  private:
@@ -63,7 +63,7 @@ class PickTerms {
 };
 
 struct ColumnScratch {
-  explicit ColumnScratch(std::ptrdiff_t n_rows) : viewing_time(n_rows), block(kRowBlock) {}
+  explicit ColumnScratch(std::ptrdiff_t n_rows) : viewing_time(n_rows), block(kernel_buffer_size(kPairSlabs)) {}
   frame::WorkArray<double> viewing_time;  // V(., j) of the channel at hand
   frame::WorkArray<double> block;         // kernel buffer
 };
@@ -91,7 +91,7 @@ void population_row_sums(double* row_sums,               // n_channels
 
   // Step 2, on the calling thread.
   const PickTerms terms(pick_terms, viewing_weights, carriage, firm_columns, rows, channels);
-  frame::WorkArray<double> block(kRowBlock);
+  frame::WorkArray<double> block(kernel_buffer_size(kPairSlabs));
   sum_denominators(denominators, rows, terms, viewing_weights + channels * rows, rows,
                    n_channels, kPairSlabs, block.data());
 

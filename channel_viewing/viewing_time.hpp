@@ -20,11 +20,15 @@
 // leading dimension 1.
 //
 // Channel terms come from a terms source, one column at a time:
-//   const double* column(j, t, h0, n, buffer) const
+//   const double* column(j, t, h0, n, slice) const
 // returns the address of T(h0 .. h0 + n - 1, j, t), either where the terms are
-// held or in `buffer` (kRowBlock values) where the source forms them on demand.
+// held or in `slice` (kRowBlock values) where the source forms them on demand.
 // Both give the same values: a source that forms a term computes it with the
-// same operations as the one that would have stored it.
+// same operations as the one that would have stored it. The kernel hands slab
+// t the slice buffer + t kRowBlock of a buffer of kernel_buffer_size(n_slabs)
+// values, and asks for the slabs of one channel and row block in increasing
+// order, one right after the other: a source whose slab t repeats slab t - 3
+// for a channel may return that slab's slice, filled just before.
 #pragma once
 
 #include <algorithm>
@@ -37,6 +41,9 @@ namespace channel_viewing {
 // is read in long contiguous runs, short enough that a block of each
 // denominator and viewing-time column stays in the second-level cache.
 constexpr std::ptrdiff_t kRowBlock = 4096;
+
+// Values of the scratch buffer that the kernel routines take.
+constexpr std::ptrdiff_t kernel_buffer_size(int n_slabs) { return n_slabs * kRowBlock; }
 
 // Offers of the pick and focal regimes: slab t = 3 (p - 1) + s for product p,
 // firm slot s; of the itemized regime: slab t = s.
@@ -78,7 +85,7 @@ void sum_denominators(double* denominators,        // n_rows x n_slabs, leading 
                       std::ptrdiff_t n_rows,
                       std::int32_t n_channels,
                       int n_slabs,
-                      double* buffer) {            // kRowBlock values of scratch
+                      double* buffer) {            // kernel_buffer_size(n_slabs) values
   for (std::ptrdiff_t h0 = 0; h0 < n_rows; h0 += kRowBlock) {
     const std::ptrdiff_t n = std::min(kRowBlock, n_rows - h0);
     double* d = denominators + h0;
@@ -88,7 +95,7 @@ void sum_denominators(double* denominators,        // n_rows x n_slabs, leading 
     // a source reads for one channel are read while they are hot.
     for (std::int32_t j = 0; j < n_channels; ++j) {
       for (int t = 0; t < n_slabs; ++t) {
-        const double* c = channel_terms.column(j, t, h0, n, buffer);
+        const double* c = channel_terms.column(j, t, h0, n, buffer + t * kRowBlock);
         double* dt = d + t * ld_denominators;
         for (std::ptrdiff_t i = 0; i < n; ++i) dt[i] += c[i];  // sum_j T(h, j, t)
       }
@@ -117,7 +124,7 @@ void fill_viewing_time(double* viewing_time,       // n_rows x (channel_end - ch
                        int n_slabs,
                        std::int32_t channel_begin,
                        std::int32_t channel_end,
-                       double* buffer) {            // kRowBlock values of scratch
+                       double* buffer) {            // kernel_buffer_size(n_slabs) values
   for (std::int32_t j = channel_begin; j < channel_end; ++j) {
     double* v_col = viewing_time + (j - channel_begin) * ld_viewing_time;
     for (std::ptrdiff_t h0 = 0; h0 < n_rows; h0 += kRowBlock) {
@@ -125,7 +132,7 @@ void fill_viewing_time(double* viewing_time,       // n_rows x (channel_end - ch
       double* v = v_col + h0;
       for (std::ptrdiff_t i = 0; i < n; ++i) v[i] = 0.0;
       for (int t = 0; t < n_slabs; ++t) {
-        const double* c = channel_terms.column(j, t, h0, n, buffer);
+        const double* c = channel_terms.column(j, t, h0, n, buffer + t * kRowBlock);
         const double* d = denominators + t * ld_denominators + h0;
         const double* z = shares + t * ld_shares + h0;
         for (std::ptrdiff_t i = 0; i < n; ++i) v[i] += (c[i] / d[i]) * z[i];  // (T / D) Z

@@ -22,7 +22,7 @@ TEST(ViewingTimeKernel, OutsideWeightIsAddedOnceAfterTheChannelSum) {
   const std::vector<double> terms = {1e16, 1.0, 1.0};
   const double outside = -1e16;
   double denominator = -1.0;
-  std::vector<double> buffer(kRowBlock);
+  std::vector<double> buffer(channel_viewing::kernel_buffer_size(6));
   sum_denominators(&denominator, 1, StoredTerms(terms.data(), 1, 3), &outside, 1, 3, 1,
                    buffer.data());
   EXPECT_EQ(denominator, 0.0);
@@ -36,7 +36,7 @@ TEST(ViewingTimeKernel, TermsAreQuotientsTimesSharesAddedInSlabOrder) {
   const std::vector<double> denominators = {1.0, 1.0, 3.0};
   const std::vector<double> shares = {1.0, 1.0, 0.2};
   double v = 0.0;
-  std::vector<double> buffer(kRowBlock);
+  std::vector<double> buffer(channel_viewing::kernel_buffer_size(6));
   fill_viewing_time(&v, 1, StoredTerms(terms.data(), 1, 1), denominators.data(), 1,
                     shares.data(), 1, 1, 3, 0, 1, buffer.data());
   const double q3 = (0.1 / 3.0) * 0.2;  // (T / D) Z
@@ -57,7 +57,7 @@ TEST(ViewingTimeKernel, ABlockOfRowsAndOneRowAtATimeGiveTheSameBits) {
   for (double& x : terms) x = u(rng);
   for (double& x : outside) x = u(rng);
   for (double& x : shares) x = u(rng);
-  std::vector<double> buffer(kRowBlock);
+  std::vector<double> buffer(channel_viewing::kernel_buffer_size(6));
 
   const StoredTerms all(terms.data(), rows, channels);
   std::vector<double> den(rows * slabs), v(rows * channels);
@@ -89,7 +89,7 @@ TEST(ViewingTimeKernel, ZeroOfferTotalGivesNaNInEveryChannelEvenWithShareZero) {
   const std::vector<double> terms = {0.5, 0.25, 0.0, 0.0};  // (channel, offer)
   const double outside = 0.0;
   const std::vector<double> shares = {0.5, 0.0};
-  std::vector<double> den(2), v(2), buffer(kRowBlock);
+  std::vector<double> den(2), v(2), buffer(channel_viewing::kernel_buffer_size(2));
   const StoredTerms t(terms.data(), 1, 2);
   sum_denominators(den.data(), 1, t, &outside, 1, 2, 2, buffer.data());
   fill_viewing_time(v.data(), 1, t, den.data(), 1, shares.data(), 1, 1, 2, 0, 2, buffer.data());
