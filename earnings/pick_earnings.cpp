@@ -14,18 +14,18 @@ namespace {
 
 constexpr double kNestLambda = 0.3;                  // lambda
 constexpr double kInverseNestLambda = 3.3333333333333335;  // 1 / lambda, applied by multiplication
-constexpr std::ptrdiff_t kRowBlock = 256;            // rows whose channel values stay in cache
+constexpr int kRowBlock = 128;  // rows whose channel values are summed and picked together
 
 // What is shared by both populations in one call.
 struct PickCall {
   std::ptrdiff_t channels;
-  std::ptrdiff_t list_rows;           // n_rows_a: leading extent of the pick inputs
+  std::ptrdiff_t list_rows;           // n_rows_a: leading extent of pick_membership
   const double* prices[kFirms];       // pick_price, carried_price of each firm
   const double* carriage;             // n_channels x 4
   const double* channel_fees;         // n_channels x 4
   const double* firm_constants;       // 4
   double inv_scale;                   // q = 1 / outer_scale
-  const std::int32_t* pick_index;     // n_rows_a x 15 x 4
+  const std::int32_t* pick_index;     // 15 x 4 x n_rows_a, one row's lists contiguous
   const double* pick_membership;      // n_rows_a x n_channels x 4
   double carried_fee_cost[kFirms];    // sum_c fee(c, f) T(c, f)
   bool fees_on;
@@ -43,57 +43,63 @@ struct PickPopulation {
 
 // L(r, k, f) for 0-based r, k and firm column f: a channel number 1..n_channels.
 inline std::int32_t listed(const PickCall& call, std::ptrdiff_t r, int k, std::ptrdiff_t f) {
-  return call.pick_index[r + call.list_rows * (k + kPickSize * f)];
+  return call.pick_index[k + kPickSize * (f + kFirms * r)];
 }
 
-// Shares of one population, block by block of rows so that the channel
-// values that the pick lists address are still in cache.
+// Shares of one population, block by block of rows: the carried-bundle sums
+// of a block go channel by channel over the block's contiguous column
+// segments (all three slots from one read), which also brings the block's
+// channel values into cache for the pick sums that address them by list.
 void population_shares(const PickCall& call, const PickPopulation& pop) {
   const std::ptrdiff_t rows = pop.rows;
   const std::ptrdiff_t channels = call.channels;
-  double carried[kRowBlock], picked[kRowBlock];
-  double nest[kSlots][kRowBlock], prob_1[kSlots][kRowBlock], prob_2[kSlots][kRowBlock];
+  if (rows == 0) return;
+  const double* T[kSlots];
+  double pick_price[kSlots], carried_price[kSlots], xi[kSlots];
+  for (int s = 0; s < kSlots; ++s) {
+    const std::ptrdiff_t f = firm_column(pop.which, s);
+    T[s] = call.carriage + f * channels;
+    pick_price[s] = call.prices[f][0];
+    carried_price[s] = call.prices[f][1];
+    xi[s] = call.firm_constants[f];
+  }
+  double carried[kSlots][kRowBlock];
   for (std::ptrdiff_t r0 = 0; r0 < rows; r0 += kRowBlock) {
-    const std::ptrdiff_t n = std::min(kRowBlock, rows - r0);
-    for (int s = 0; s < kSlots; ++s) {
-      const std::ptrdiff_t f = firm_column(pop.which, s);
-      const double* T = call.carriage + f * channels;
-      // U2(r, f) = sum_c u(r, c) T(c, f), channels in order
-      for (std::ptrdiff_t j = 0; j < n; ++j) carried[j] = 0.0;
-      for (std::ptrdiff_t c = 0; c < channels; ++c) {
-        const double weight = T[c];
-        const double* u = pop.channel_utility + rows * c + r0;
-        for (std::ptrdiff_t j = 0; j < n; ++j) carried[j] += u[j] * weight;
-      }
-      // U1(r, f) = sum_k u(r, L(r, k, f)), without carriage
+    const std::ptrdiff_t n = std::min<std::ptrdiff_t>(kRowBlock, rows - r0);
+    // U2(r, f_s) = sum_c u(r, c) T(c, f_s), channels in order
+    for (int s = 0; s < kSlots; ++s)
+      for (std::ptrdiff_t j = 0; j < n; ++j) carried[s][j] = 0.0;
+    for (std::ptrdiff_t c = 0; c < channels; ++c) {
+      const double* u = pop.channel_utility + r0 + rows * c;
+      const double t0 = T[0][c], t1 = T[1][c], t2 = T[2][c];
       for (std::ptrdiff_t j = 0; j < n; ++j) {
-        const std::ptrdiff_t r = r0 + j;
-        double sum = 0.0;
-        for (int k = 0; k < kPickSize; ++k)
-          sum += pop.channel_utility[r + rows * (listed(call, r, k, f) - 1)];
-        picked[j] = sum;
-      }
-      const double pick_price = call.prices[f][0];
-      const double carried_price = call.prices[f][1];
-      const double xi = call.firm_constants[f];
-      for (std::ptrdiff_t j = 0; j < n; ++j) {
-        const double a = pop.price_coef[r0 + j];
-        const double e1 = std::exp((a * pick_price + picked[j]) * kInverseNestLambda);      // E1
-        const double e2 = std::exp((a * carried_price + carried[j]) * kInverseNestLambda);  // E2
-        const double within_sum = e1 + e2;  // W
-        prob_1[s][j] = e1 / within_sum;
-        prob_2[s][j] = e2 / within_sum;
-        // N(s) = exp((log(W) lambda + xi(f)) q)
-        nest[s][j] = std::exp((std::log(within_sum) * kNestLambda + xi) * call.inv_scale);
+        carried[0][j] += u[j] * t0;
+        carried[1][j] += u[j] * t1;
+        carried[2][j] += u[j] * t2;
       }
     }
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       const std::ptrdiff_t r = r0 + j;
-      const double D = nest[0][j] + nest[1][j] + nest[2][j] + 1.0;  // D(r)
+      const double a = pop.price_coef[r];
+      double nest[kSlots], prob_1[kSlots], prob_2[kSlots];
       for (int s = 0; s < kSlots; ++s) {
-        const double firm_choice_prob = nest[s][j] / D;
-        pop.shares[r + 2 * rows * s] = firm_choice_prob * prob_1[s][j];         // share(r, 1, s)
-        pop.shares[r + rows + 2 * rows * s] = firm_choice_prob * prob_2[s][j];  // share(r, 2, s)
+        const std::ptrdiff_t f = firm_column(pop.which, s);
+        double picked = 0.0;  // U1(r, f) = sum_k u(r, L(r, k, f)), without carriage
+        for (int k = 0; k < kPickSize; ++k)
+          picked += pop.channel_utility[r + rows * (listed(call, r, k, f) - 1)];
+        const double e1 = std::exp((a * pick_price[s] + picked) * kInverseNestLambda);        // E1
+        const double e2 = std::exp((a * carried_price[s] + carried[s][j]) * kInverseNestLambda);  // E2
+        const double within_sum = e1 + e2;  // W
+        prob_1[s] = e1 / within_sum;
+        prob_2[s] = e2 / within_sum;
+        // N(s) = exp((log(W) lambda + xi(f)) q)
+        nest[s] = std::exp((std::log(within_sum) * kNestLambda + xi[s]) * call.inv_scale);
+      }
+      const double D = nest[0] + nest[1] + nest[2] + 1.0;  // D(r)
+      for (int s = 0; s < kSlots; ++s) {
+        const double firm_choice_prob = nest[s] / D;
+        pop.shares[r + 2 * rows * s] = firm_choice_prob * prob_1[s];         // share(r, 1, s)
+        pop.shares[r + rows + 2 * rows * s] = firm_choice_prob * prob_2[s];  // share(r, 2, s)
       }
     }
   }

@@ -45,7 +45,8 @@ void pick_earnings(
     const double* firm_constants,       // 4, input 13
     const double* population_weights,   // 2, input 14
     double fee_revenue_switch,          // input 15
-    const std::int32_t* pick_index,     // n_rows_a x 15 x 4 channel numbers 1..n_channels, input 16 truncated
+    const std::int32_t* pick_index,     // 15 x 4 x n_rows_a: L(r, k, f) at k + 15 (f - 1) + 60 (r - 1),
+                                        //   channel numbers 1..n_channels, input 16 truncated
     const double* pick_membership,      // n_rows_a x n_channels x 4, input 17 (read only with the switch on)
     std::int32_t n_channels,
     std::int32_t n_rows_a,

@@ -21,7 +21,8 @@ const frame::ModuleInfo frame::module_info = {
 
 namespace {
 
-// pick_lists (input 16), n_rows_a x 15 x 4, truncated to channel numbers.
+// pick_lists (input 16), n_rows_a x 15 x 4, truncated to channel numbers and
+// stored row by row: the 15 channels of row r at firm f at (4 r + f - 1) 15.
 // Only the entries that a population reads are checked: firm 1's and firms
 // 3 and 4's for every row of A, firm 2's for the rows of B; the others are
 // never read and stay 0.
@@ -47,7 +48,8 @@ std::vector<std::int32_t> read_pick_lists(frame::Call& call, const earnings::Pro
                           "row %lld, pick %d, firm %d gives channel %d, but channels are "
                           "numbered 1..%d",
                           static_cast<long long>(r + 1), k + 1, f + 1, channel, d.n_channels);
-        index[static_cast<std::size_t>(e)] = channel;
+        index[static_cast<std::size_t>((r * earnings::kFirms + f) * earnings::kPickSize + k)] =
+            channel;
       }
   }
   return index;
