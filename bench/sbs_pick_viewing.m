@@ -1,6 +1,7 @@
 function c = sbs_pick_viewing ()
   % pick_viewing against its vectorised Octave reference: 10000 rows per
   % population, 49 channels.
+  addpath (fullfile (fileparts (mfilename ('fullpath')), '..', 'tests', 'host', 'ref'));
   n = 10000; n_ch = 49;
   rand ('seed', 5);
   vw_b = rand (n, n_ch + 1); vw_a = rand (n, n_ch + 1);
