@@ -45,12 +45,16 @@ void fill_channel_terms(double* terms,                  // 1 x n_channels x 3, T
 
 std::ptrdiff_t chunk_count(std::ptrdiff_t n_rows) { return (n_rows + kChunk - 1) / kChunk; }
 
+// Each chunk's partial sums start on a cache line of their own (8 doubles),
+// so that threads summing neighbouring chunks do not share a line.
+std::ptrdiff_t chunk_stride(std::ptrdiff_t n_channels) { return (n_channels + 7) / 8 * 8; }
+
 // A population's arrays and the steps for one of its rows.
 struct Population {
   const double* viewing_weights;  // n_rows x (n_channels + 1), P
   const double* purchase;         // n_rows x n_channels x 3, Y
   const double* shares;           // n_rows x 3, Z
-  double* chunk_sums;             // chunk_count(n_rows) x n_channels, zeroed
+  double* chunk_sums;             // chunk_count(n_rows) x chunk_stride(n_channels), zeroed
   std::ptrdiff_t n_rows;
   std::int32_t n_channels;
 
@@ -70,7 +74,7 @@ struct Population {
                       kSlotSlabs, 0, n_channels, scratch.block.data());
     // Row h belongs to chunk h / 50, whose rows one thread runs in order:
     // its partial sums are that thread's alone.
-    double* partial = chunk_sums + (h / kChunk) * channels;
+    double* partial = chunk_sums + (h / kChunk) * chunk_stride(channels);
     for (std::ptrdiff_t j = 0; j < channels; ++j) partial[j] += v[j];
   }
 
@@ -78,7 +82,8 @@ struct Population {
   void row_sums(double* sums) const {
     for (std::ptrdiff_t j = 0; j < n_channels; ++j) sums[j] = 0.0;
     for (std::ptrdiff_t k = 0; k < chunk_count(n_rows); ++k)
-      for (std::ptrdiff_t j = 0; j < n_channels; ++j) sums[j] += chunk_sums[k * n_channels + j];
+      for (std::ptrdiff_t j = 0; j < n_channels; ++j)
+        sums[j] += chunk_sums[k * chunk_stride(n_channels) + j];
   }
 };
 
@@ -92,8 +97,8 @@ void itemized_viewing(double* channel_viewing_time, const double* viewing_weight
   const std::ptrdiff_t channels = frame::extent(n_channels);
   const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
   const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
-  frame::WorkArray<double> chunk_sums_a(chunk_count(rows_a) * channels);
-  frame::WorkArray<double> chunk_sums_b(chunk_count(rows_b) * channels);
+  frame::WorkArray<double> chunk_sums_a(chunk_count(rows_a) * chunk_stride(channels));
+  frame::WorkArray<double> chunk_sums_b(chunk_count(rows_b) * chunk_stride(channels));
   std::fill(chunk_sums_a.data(), chunk_sums_a.data() + chunk_sums_a.size(), 0.0);
   std::fill(chunk_sums_b.data(), chunk_sums_b.data() + chunk_sums_b.size(), 0.0);
   frame::WorkArray<double> row_sum_a(channels), row_sum_b(channels);
