@@ -79,7 +79,8 @@ class FocalTerms {
 };
 
 struct ColumnScratch {
-  explicit ColumnScratch(std::ptrdiff_t n_rows) : viewing_time(n_rows), block(kernel_buffer_size(kPairSlabs)) {}
+  explicit ColumnScratch(std::ptrdiff_t n_rows)
+      : viewing_time(n_rows), block(kernel_buffer_size(kPairSlabs)) {}
   frame::WorkArray<double> viewing_time;  // V(., j) of the channel at hand
   frame::WorkArray<double> block;         // kernel buffer
 };

@@ -103,7 +103,7 @@ void sum_denominators(double* denominators,        // n_rows x n_slabs, leading 
     const double* o = outside_weight + h0;
     for (int t = 0; t < n_slabs; ++t) {
       double* dt = d + t * ld_denominators;
-      for (std::ptrdiff_t i = 0; i < n; ++i) dt[i] += o[i];  // + P(h, n_channels + 1), once per offer
+      for (std::ptrdiff_t i = 0; i < n; ++i) dt[i] += o[i];  // + outside weight, once per offer
     }
   }
 }

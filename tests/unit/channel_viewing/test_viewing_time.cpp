@@ -79,8 +79,8 @@ TEST(ViewingTimeKernel, ABlockOfRowsAndOneRowAtATimeGiveTheSameBits) {
   }
   // A block of channels starting past channel 0 lands at its own columns.
   std::vector<double> channels_3_4(rows * 2);
-  fill_viewing_time(channels_3_4.data(), rows, all, den.data(), rows, shares.data(), rows, rows, slabs, 3,
-                    5, buffer.data());
+  fill_viewing_time(channels_3_4.data(), rows, all, den.data(), rows, shares.data(), rows, rows,
+                    slabs, 3, 5, buffer.data());
   for (std::ptrdiff_t k = 0; k < rows * 2; ++k) ASSERT_EQ(channels_3_4[k], v[3 * rows + k]);
 }
 
