@@ -13,6 +13,7 @@ demo_viewing;
 demo_earnings;
 
 % Channel viewing time
+demo_viewing_time;
 
 % Bundle-menu viewing
 
