@@ -1,0 +1,45 @@
+#include "earnings/profit_common.hpp"
+
+#include <cstddef>
+
+#include "common/work.hpp"
+
+namespace earnings {
+
+void sum_row_profit(const double* row_profit, std::int32_t n_rows, double* slot_sum) {
+  const std::ptrdiff_t rows = frame::extent(n_rows);
+  for (int s = 0; s < kSlots; ++s) {
+    slot_sum[s] = lane_sum(row_profit + s * rows, rows);
+  }
+}
+
+void aggregate_profit_by_firm(const double* slot_sum_a, const double* slot_sum_b,
+                              const double* population_weights, double* profit_by_firm) {
+  const double w1 = population_weights[0];
+  const double w2 = population_weights[1];
+  profit_by_firm[0] = w1 * slot_sum_a[0];                     // w(1) SA(1)
+  profit_by_firm[1] = w2 * slot_sum_b[0];                     // w(2) SB(1)
+  profit_by_firm[2] = w1 * slot_sum_a[1] + w2 * slot_sum_b[1];  // w(1) SA(2) + w(2) SB(2)
+  profit_by_firm[3] = w1 * slot_sum_a[2] + w2 * slot_sum_b[2];  // w(1) SA(3) + w(2) SB(3)
+}
+
+void sum_row_fee_payments(const double* row_fee_payments, std::int32_t n_rows,
+                          std::int32_t n_channels, double* channel_sum) {
+  const std::ptrdiff_t rows = frame::extent(n_rows);
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  for (std::ptrdiff_t k = 0; k < channels; ++k) {
+    channel_sum[k] = lane_sum(row_fee_payments + k * rows, rows);
+  }
+}
+
+void combine_fee_revenue(const double* channel_sum_a, const double* channel_sum_b,
+                         const double* population_weights, std::int32_t n_channels,
+                         double* channel_fee_revenue) {
+  const double w1 = population_weights[0];
+  const double w2 = population_weights[1];
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  for (std::ptrdiff_t k = 0; k < channels; ++k)
+    channel_fee_revenue[k] = w1 * channel_sum_a[k] + w2 * channel_sum_b[k];  // w(1) FA + w(2) FB
+}
+
+}  // namespace earnings

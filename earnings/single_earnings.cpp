@@ -1,0 +1,121 @@
+#include "earnings/single_earnings.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+
+#include "common/work.hpp"
+#include "earnings/profit_common.hpp"
+
+namespace earnings {
+
+namespace {
+
+// t(s) = sum_k v(k) T(k, f_s) for the three slots, one pass over the row's
+// contiguous channel values, each sum in the lane order of lane_dot.
+void slot_channel_sums(const double* v,          // n_channels, one row
+                       const double* const* slot_carriage,  // 3 columns of T
+                       std::ptrdiff_t channels, double* t) {
+  double lane[kSlots][kLanes] = {};
+  std::ptrdiff_t k = 0;
+  for (; k + kLanes <= channels; k += kLanes)
+    for (int s = 0; s < kSlots; ++s)
+      for (int l = 0; l < kLanes; ++l) lane[s][l] += v[k + l] * slot_carriage[s][k + l];
+  for (int l = 0; k < channels; ++k, ++l)
+    for (int s = 0; s < kSlots; ++s) lane[s][l] += v[k] * slot_carriage[s][k];
+  for (int s = 0; s < kSlots; ++s) t[s] = combine_lanes(lane[s]);
+}
+
+// Shares of one population, written into its rows x 3 output.
+void population_shares(double* shares,                 // rows x 3
+                       const double* price_coef,       // rows
+                       const double* channel_utility,  // n_channels x rows
+                       const double* const* slot_carriage,  // 3 columns of T
+                       const double* slot_price,       // 3: p(f_s)
+                       const double* slot_constant,    // 3: xi(f_s)
+                       const double* outside_term,     // rows
+                       double q, std::int32_t n_channels, std::int32_t n_rows) {
+  const std::ptrdiff_t rows = frame::extent(n_rows);
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  for (std::ptrdiff_t i = 0; i < rows; ++i) {
+    double t[kSlots];  // t(i, s) = sum_k v(k, i) T(k, f_s)
+    slot_channel_sums(channel_utility + i * channels, slot_carriage, channels, t);
+    const double a = price_coef[i];
+    // e(i, s) = exp(((a p(f_s) + xi(f_s)) + t(i, s)) q)
+    const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t[0]) * q);
+    const double e2 = std::exp(((a * slot_price[1] + slot_constant[1]) + t[1]) * q);
+    const double e3 = std::exp(((a * slot_price[2] + slot_constant[2]) + t[2]) * q);
+    const double denominator = e1 + e2 + e3 + outside_term[i];  // D(i), left to right
+    shares[i] = e1 / denominator;
+    shares[i + rows] = e2 / denominator;
+    shares[i + 2 * rows] = e3 / denominator;
+  }
+}
+
+}  // namespace
+
+void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* shares_a,
+                     double* shares_b, double* channel_fee_revenue, std::int32_t chosen_firm,
+                     const double* firm_price_1, const double* firm_price_2,
+                     const double* firm_price_3, const double* firm_price_4,
+                     const double* carriage, const double* price_coef_a,
+                     const double* channel_utility_a, const double* price_coef_b,
+                     const double* channel_utility_b, const double* channel_fees,
+                     double outer_scale, const double* population_weights,
+                     double fee_revenue_switch, const double* firm_constants,
+                     const double* outside_term, std::int32_t n_channels,
+                     std::int32_t n_rows_a, std::int32_t n_rows_b) {
+  const double q = 1.0 / outer_scale;  // q = 1 / outer_scale, once per call
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  const double price[kFirms] = {firm_price_1[0], firm_price_2[0], firm_price_3[0],
+                                firm_price_4[0]};
+
+  for (Population p : {Population::a, Population::b}) {
+    const double* slot_carriage[kSlots];
+    double slot_price[kSlots], slot_constant[kSlots];
+    for (int s = 0; s < kSlots; ++s) {
+      const std::ptrdiff_t f = firm_column(p, s);
+      slot_carriage[s] = carriage + f * channels;
+      slot_price[s] = price[f];
+      slot_constant[s] = firm_constants[f];
+    }
+    if (p == Population::a)
+      population_shares(shares_a, price_coef_a, channel_utility_a, slot_carriage,
+                        slot_price, slot_constant, outside_term, q, n_channels, n_rows_a);
+    else
+      population_shares(shares_b, price_coef_b, channel_utility_b, slot_carriage,
+                        slot_price, slot_constant, outside_term, q, n_channels, n_rows_b);
+  }
+
+  // Population share sums by slot, then subscribers by firm:
+  //   N(1) = w(1) SA(1), N(2) = w(2) SB(1), N(f) = w(1) SA(s) + w(2) SB(s), f = 3, 4.
+  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+  double share_sum_a[kSlots], share_sum_b[kSlots];
+  for (int s = 0; s < kSlots; ++s) {
+    share_sum_a[s] = lane_sum(shares_a + s * rows_a, rows_a);
+    share_sum_b[s] = lane_sum(shares_b + s * rows_b, rows_b);
+  }
+  double firm_subscribers[kFirms];
+  aggregate_profit_by_firm(share_sum_a, share_sum_b, population_weights, firm_subscribers);
+
+  for (int f = 0; f < kFirms; ++f) {
+    // C(f) = sum_k fee(k, f) T(k, f)
+    const double firm_fee_cost =
+        lane_dot(channel_fees + f * channels, carriage + f * channels, channels);
+    profit_by_firm[f] = (price[f] - firm_fee_cost) * firm_subscribers[f];  // Pi(f)
+  }
+  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
+
+  if (!fee_revenue_on(fee_revenue_switch)) return;
+  for (std::ptrdiff_t k = 0; k < channels; ++k) {
+    // R(k) = sum_f (T(k, f) N(f)) fee(k, f), firm 1 first
+    double revenue = (carriage[k] * firm_subscribers[0]) * channel_fees[k];
+    for (int f = 1; f < kFirms; ++f)
+      revenue += (carriage[k + f * channels] * firm_subscribers[f]) *
+                 channel_fees[k + f * channels];
+    channel_fee_revenue[k] = revenue;
+  }
+}
+
+}  // namespace earnings
