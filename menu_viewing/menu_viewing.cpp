@@ -1,11 +1,11 @@
 #include "menu_viewing/menu_viewing.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <cstddef>
 #include <limits>
 
 #include "common/parallel.hpp"
+#include "common/tile_sums.hpp"
 #include "common/work.hpp"
 
 namespace menu {
@@ -16,68 +16,10 @@ namespace {
 constexpr std::int32_t kFirmSetA[3] = {0, 2, 3};  // firms 1, 3, 4
 constexpr std::int32_t kFirmSetB[3] = {1, 2, 3};  // firms 2, 3, 4
 
-// Eight doubles handled as one (an AVX-512 register, or two or four narrower
-// ones); every operation on them is element by element, in IEEE double.
-typedef double Lanes __attribute__((vector_size(64)));
-constexpr std::ptrdiff_t kLanes = 8;
+using frame::kTileRows;
 
-inline Lanes load(const double* p) {
-  Lanes v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void store(double* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
-
-// Rows of a tile: four sets of lanes. A tile of the share-weighted
-// reciprocals G is stored contiguously (row fastest, then term), so that the
-// channel loop reads G as one sequential stream.
-constexpr std::ptrdiff_t kTileLanes = 4;
-constexpr std::ptrdiff_t kTileRows = kTileLanes * kLanes;
 // Terms t whose denominator sums run together over the channels of a tile.
-constexpr std::ptrdiff_t kTermGroup = 4;
-
-// D(r, t) for the rows of one full tile and kTermGroup terms t0.., summed over
-// channels 1..n_channels in order; then G(r, t) = shares(r, t) / D(r, t).
-inline void full_tile_terms(double* g,                  // tile of G, column t0
-                            const double* w,            // vw + lo, column stride rows
-                            const double* sh,           // shares + t0 rows + lo
-                            const double* w50,          // outside weights + lo
-                            const double* c,            // C + t0
-                            std::ptrdiff_t channels, std::ptrdiff_t rows,
-                            std::ptrdiff_t terms) {
-  Lanes sum[kTermGroup][kTileLanes] = {};
-  for (std::ptrdiff_t k = 0; k < channels; ++k) {
-    const double* wk = w + k * rows;
-    const double* ck = c + k * terms;
-    Lanes wl[kTileLanes];
-    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) wl[l] = load(wk + l * kLanes);
-    for (std::ptrdiff_t q = 0; q < kTermGroup; ++q) {
-      const double cq = ck[q];
-      for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) sum[q][l] += wl[l] * cq;
-    }
-  }
-  for (std::ptrdiff_t q = 0; q < kTermGroup; ++q)
-    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) {
-      const Lanes denominator = sum[q][l] + load(w50 + l * kLanes);  // D = channel sum + vw(r, 50)
-      store(g + q * kTileRows + l * kLanes, load(sh + q * rows + l * kLanes) / denominator);
-    }
-}
-
-// The same for one term of a tile of n rows (the last tile, or terms left
-// over from the groups); rows n..kTileRows of the tile are set to 0.0.
-inline void partial_tile_term(double* g, const double* w, const double* sh,
-                              const double* w50, const double* c, std::ptrdiff_t n,
-                              std::ptrdiff_t channels, std::ptrdiff_t rows,
-                              std::ptrdiff_t terms) {
-  double sum[kTileRows] = {};
-  for (std::ptrdiff_t k = 0; k < channels; ++k) {
-    const double* wk = w + k * rows;
-    const double ck = c[k * terms];
-    for (std::ptrdiff_t r = 0; r < n; ++r) sum[r] += wk[r] * ck;
-  }
-  for (std::ptrdiff_t r = 0; r < n; ++r) g[r] = sh[r] / (sum[r] + w50[r]);
-  for (std::ptrdiff_t r = n; r < kTileRows; ++r) g[r] = 0.0;
-}
+constexpr int kTermGroup = 4;
 
 // One population's expected viewing, written into view (rows x n_channels).
 //
@@ -123,14 +65,22 @@ void population_viewing(double* view,                    // rows x n_channels
     const double* w = viewing_weights + lo;
     const double* sh = shares + lo;
     const double* w50 = outside_weight + lo;
+    double sum[kTermGroup][kTileRows];
     std::ptrdiff_t t = 0;
+    // D(r, t) = sum over k of vw(r, k) C(t, k), then G = shares / (D + vw(r, 50))
     if (n == kTileRows)
-      for (; t < grouped; t += kTermGroup)
-        full_tile_terms(g + t * kTileRows, w, sh + t * rows, w50, C + t, channels, rows,
-                        terms);
-    for (; t < terms; ++t)
-      partial_tile_term(g + t * kTileRows, w, sh + t * rows, w50, C + t, n, channels, rows,
-                        terms);
+      for (; t < grouped; t += kTermGroup) {
+        frame::tile_sums<kTermGroup>(w, rows, C + t, terms, channels, sum);
+        for (int q = 0; q < kTermGroup; ++q)
+          for (std::ptrdiff_t r = 0; r < kTileRows; ++r)
+            g[(t + q) * kTileRows + r] = sh[(t + q) * rows + r] / (sum[q][r] + w50[r]);
+      }
+    for (; t < terms; ++t) {
+      frame::tile_sums_partial(w, rows, C + t, terms, channels, n, sum[0]);
+      for (std::ptrdiff_t r = 0; r < n; ++r)
+        g[t * kTileRows + r] = sh[t * rows + r] / (sum[0][r] + w50[r]);
+      for (std::ptrdiff_t r = n; r < kTileRows; ++r) g[t * kTileRows + r] = 0.0;
+    }
   });
 
   // view(:, k) = vw(:, k) x (G C(:, k)), one channel per iteration.
@@ -141,16 +91,9 @@ void population_viewing(double* view,                    // rows x n_channels
     for (std::ptrdiff_t tile = 0; tile < tiles; ++tile) {
       const std::ptrdiff_t lo = tile * kTileRows;
       const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
-      const double* g = G + tile * tile_size;
-      Lanes sum[kTileLanes] = {};
-      for (std::ptrdiff_t t = 0; t < terms; ++t) {
-        const double ct = c[t];
-        for (std::ptrdiff_t l = 0; l < kTileLanes; ++l)
-          sum[l] += load(g + t * kTileRows + l * kLanes) * ct;
-      }
-      double total[kTileRows];
-      for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) store(total + l * kLanes, sum[l]);
-      for (std::ptrdiff_t r = 0; r < n; ++r) v[lo + r] = w[lo + r] * total[r];
+      double total[1][kTileRows];  // sum over t of G(r, t) C(t, k)
+      frame::tile_sums<1>(G + tile * tile_size, kTileRows, c, 1, terms, total);
+      for (std::ptrdiff_t r = 0; r < n; ++r) v[lo + r] = w[lo + r] * total[0][r];
     }
   });
 }
