@@ -12,5 +12,6 @@ demo_fixpoint;
 % Channel viewing time
 
 % Bundle-menu viewing
+demo_menu;
 
 printf ('demo finished\n');
