@@ -32,6 +32,17 @@ void sum_row_fee_payments(const double* row_fee_payments, std::int32_t n_rows,
   }
 }
 
+void sum_fee_payment_rows(const double* row_fee_payments, std::int32_t n_rows,
+                          std::int32_t n_channels, double* channel_sum) {
+  const std::ptrdiff_t rows = frame::extent(n_rows);
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  for (std::ptrdiff_t k = 0; k < channels; ++k) channel_sum[k] = 0.0;
+  for (std::ptrdiff_t i = 0; i < rows; ++i) {
+    const double* row = row_fee_payments + i * channels;
+    for (std::ptrdiff_t k = 0; k < channels; ++k) channel_sum[k] += row[k];
+  }
+}
+
 void combine_fee_revenue(const double* channel_sum_a, const double* channel_sum_b,
                          const double* population_weights, std::int32_t n_channels,
                          double* channel_fee_revenue) {

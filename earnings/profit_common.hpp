@@ -119,6 +119,13 @@ void sum_row_fee_payments(const double* row_fee_payments,  // n_rows x n_channel
                           std::int32_t n_channels,
                           double* channel_sum);  // n_channels
 
+// The same sums from a work array that holds each row's payments
+// contiguously (entry (i, k) at i n_channels + k), rows added in order.
+void sum_fee_payment_rows(const double* row_fee_payments,  // n_channels per row, n_rows rows
+                          std::int32_t n_rows,
+                          std::int32_t n_channels,
+                          double* channel_sum);  // n_channels
+
 // channel_fee_revenue(k) = w(1) FA(k) + w(2) FB(k), population A's term
 // first, from each population's row sums of row_fee_payments. Only called
 // when fee_revenue_switch is on; otherwise the output keeps its zeros.

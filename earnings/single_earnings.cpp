@@ -5,50 +5,43 @@
 #include <initializer_list>
 
 #include "common/work.hpp"
+#include "earnings/eigen.hpp"
 #include "earnings/profit_common.hpp"
 
 namespace earnings {
 
 namespace {
 
-// t(s) = sum_k v(k) T(k, f_s) for the three slots, one pass over the row's
-// contiguous channel values, each sum in the lane order of lane_dot.
-void slot_channel_sums(const double* v,          // n_channels, one row
-                       const double* const* slot_carriage,  // 3 columns of T
-                       std::ptrdiff_t channels, double* t) {
-  double lane[kSlots][kLanes] = {};
-  std::ptrdiff_t k = 0;
-  for (; k + kLanes <= channels; k += kLanes)
-    for (int s = 0; s < kSlots; ++s)
-      for (int l = 0; l < kLanes; ++l) lane[s][l] += v[k + l] * slot_carriage[s][k + l];
-  for (int l = 0; k < channels; ++k, ++l)
-    for (int s = 0; s < kSlots; ++s) lane[s][l] += v[k] * slot_carriage[s][k];
-  for (int s = 0; s < kSlots; ++s) t[s] = combine_lanes(lane[s]);
-}
-
-// Shares of one population, written into its rows x 3 output.
+// Shares of one population, written into its rows x 3 output: first the
+// channel sums t(i, s) = sum_k v(k, i) T(k, f_s) of every row and slot as
+// one product V' T_P (the order over channels is free), then per row the
+// exponents, the denominator and the shares in place.
 void population_shares(double* shares,                 // rows x 3
                        const double* price_coef,       // rows
                        const double* channel_utility,  // n_channels x rows
-                       const double* const* slot_carriage,  // 3 columns of T
+                       const Eigen::MatrixXd& slot_carriage,  // n_channels x 3: T(., f_s)
                        const double* slot_price,       // 3: p(f_s)
                        const double* slot_constant,    // 3: xi(f_s)
                        const double* outside_term,     // rows
                        double q, std::int32_t n_channels, std::int32_t n_rows) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
-  const std::ptrdiff_t channels = frame::extent(n_channels);
+  if (rows == 0) return;
+  Eigen::Map<Eigen::MatrixXd> t(shares, rows, kSlots);
+  const Eigen::Map<const Eigen::MatrixXd> v(channel_utility, frame::extent(n_channels), rows);
+  t.noalias() = v.transpose() * slot_carriage;  // t(i, s) = sum_k v(k, i) T(k, f_s)
+  double* t1 = shares;
+  double* t2 = shares + rows;
+  double* t3 = shares + 2 * rows;
   for (std::ptrdiff_t i = 0; i < rows; ++i) {
-    double t[kSlots];  // t(i, s) = sum_k v(k, i) T(k, f_s)
-    slot_channel_sums(channel_utility + i * channels, slot_carriage, channels, t);
     const double a = price_coef[i];
     // e(i, s) = exp(((a p(f_s) + xi(f_s)) + t(i, s)) q)
-    const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t[0]) * q);
-    const double e2 = std::exp(((a * slot_price[1] + slot_constant[1]) + t[1]) * q);
-    const double e3 = std::exp(((a * slot_price[2] + slot_constant[2]) + t[2]) * q);
+    const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t1[i]) * q);
+    const double e2 = std::exp(((a * slot_price[1] + slot_constant[1]) + t2[i]) * q);
+    const double e3 = std::exp(((a * slot_price[2] + slot_constant[2]) + t3[i]) * q);
     const double denominator = e1 + e2 + e3 + outside_term[i];  // D(i), left to right
-    shares[i] = e1 / denominator;
-    shares[i + rows] = e2 / denominator;
-    shares[i + 2 * rows] = e3 / denominator;
+    t1[i] = e1 / denominator;
+    t2[i] = e2 / denominator;
+    t3[i] = e3 / denominator;
   }
 }
 
@@ -71,11 +64,12 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
                                 firm_price_4[0]};
 
   for (Population p : {Population::a, Population::b}) {
-    const double* slot_carriage[kSlots];
+    Eigen::MatrixXd slot_carriage(channels, kSlots);
     double slot_price[kSlots], slot_constant[kSlots];
     for (int s = 0; s < kSlots; ++s) {
       const std::ptrdiff_t f = firm_column(p, s);
-      slot_carriage[s] = carriage + f * channels;
+      for (std::ptrdiff_t k = 0; k < channels; ++k)
+        slot_carriage(k, s) = carriage[k + f * channels];
       slot_price[s] = price[f];
       slot_constant[s] = firm_constants[f];
     }

@@ -8,6 +8,7 @@ rand ('seed', 7); randn ('seed', 7);
 demo_fixpoint;
 
 % Distributor profits
+demo_earnings;
 
 % Channel viewing time
 

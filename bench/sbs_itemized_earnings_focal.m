@@ -1,0 +1,19 @@
+function c = sbs_itemized_earnings_focal ()
+  % itemized_earnings_focal against its vectorised reference: 10000 rows per
+  % population, 49 channels, focal channel 7, fee revenue on.
+  rand ('seed', 5); randn ('seed', 5);
+  n = 10000; k = 49;
+  price = @() [0.6 * rand(k, 1); 2 + rand()];
+  args = {2, price(), price(), price(), price(), double(rand (k, 4) < 0.8), ...
+          -0.5 - rand(n, 1), randn(n, k), -0.5 - rand(n, 1), randn(n, k), ...
+          0.3 * rand(k, 4), 1.3, 4, [0.45; 0.55], 1, randn(4, 1), 0.5 + rand(n, 1), 7};
+  c.name = 'itemized_earnings_focal';
+  c.rounds = 21;
+  c.call = @() all_outputs (@itemized_earnings_focal, args);
+  c.reference = @() all_outputs (@itemized_earnings_focal_ref, args);
+end
+
+function out = all_outputs (f, args)
+  [o1, o2, o3, o4, o5, o6, o7] = f (args{:});
+  out = [o1; o2; o7];
+end

@@ -1,0 +1,109 @@
+// Hand-derived cases of the three profit modules, where the answer is
+// exact or follows from the module's own shares by the profit rules.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "earnings/itemized_earnings_focal.hpp"
+#include "earnings/pick_earnings.hpp"
+#include "earnings/single_earnings.hpp"
+
+namespace {
+
+TEST(SingleEarnings, EqualUtilitiesGiveExactSharesProfitsAndFeeRevenue) {
+  // All exponents 0 (no value, no price effect, no firm constant), outside
+  // term 1: every share is 1/4. Fee cost 2 x 0.5 = 1 per subscriber.
+  const double p[4] = {2.0, 3.0, 4.0, 5.0};
+  const std::vector<double> carriage(8, 1.0), fees(8, 0.5), zeros(4, 0.0), a(2, 0.0),
+      v(4, 0.0), outside(2, 1.0);
+  const double weights[2] = {1.0, 2.0};
+  double neg = 9.0, profit[4], shares_a[6], shares_b[6], revenue[2];
+  earnings::single_earnings(&neg, profit, shares_a, shares_b, revenue, 2, &p[0], &p[1], &p[2],
+                            &p[3], carriage.data(), a.data(), v.data(), a.data(), v.data(),
+                            fees.data(), 1.5, weights, 1.0, zeros.data(), outside.data(), 2, 2,
+                            2);
+  for (double s : shares_a) EXPECT_EQ(s, 0.25);
+  for (double s : shares_b) EXPECT_EQ(s, 0.25);
+  // subscribers N = (w1 0.5, w2 0.5, w1 0.5 + w2 0.5, same) = (0.5, 1, 1.5, 1.5)
+  EXPECT_EQ(profit[0], (2.0 - 1.0) * 0.5);
+  EXPECT_EQ(profit[1], (3.0 - 1.0) * 1.0);
+  EXPECT_EQ(profit[2], (4.0 - 1.0) * 1.5);
+  EXPECT_EQ(profit[3], (5.0 - 1.0) * 1.5);
+  EXPECT_EQ(neg, -2.0);
+  EXPECT_EQ(revenue[0], 0.5 * (0.5 + 1.0 + 1.5 + 1.5));
+  EXPECT_EQ(revenue[1], revenue[0]);
+}
+
+std::vector<double> purchase_values(const double* p) { return {p[0], p[1], p[2]}; }
+
+struct Itemized {
+  // One channel, which is the focal one; one row per population.
+  std::vector<double> prices{0.3, 1.0};  // channel price, base price
+  std::vector<double> carriage{1.0, 0.5, 0.0, 0.5};
+  std::vector<double> a{-1.0}, v{0.7}, fees{0.1, 0.2, 0.3, 0.4}, xi{0.0, 0.0, 0.0, 0.0};
+  std::vector<double> outside{1.0}, weights{1.0, 1.0};
+  double neg = 0.0, profit[4] = {}, shares_a[6] = {}, shares_b[6] = {};
+  double purchase_a[3] = {}, purchase_b[3] = {}, revenue[1] = {};
+  void run() {
+    const double* p = prices.data();
+    earnings::itemized_earnings_focal(&neg, profit, shares_a, shares_b, purchase_a, purchase_b,
+                                      revenue, 1, p, p, p, p, carriage.data(), a.data(), v.data(),
+                                      a.data(), v.data(), fees.data(), 1.0, weights.data(), 1.0,
+                                      xi.data(), outside.data(), 1, 1, 1, 1);
+  }
+};
+
+TEST(ItemizedEarningsFocal, FocalChannelAloneLeavesProductOneEmpty) {
+  Itemized m;
+  m.run();
+  // purchase entries are the carriage values of firms (1, 3, 4) and (2, 3, 4)
+  EXPECT_EQ(purchase_values(m.purchase_a), (std::vector<double>{1.0, 0.0, 0.5}));
+  EXPECT_EQ(purchase_values(m.purchase_b), (std::vector<double>{0.5, 0.0, 0.5}));
+  // firm 3 does not carry the focal channel: both products have exponent 0
+  EXPECT_EQ(m.shares_a[1], m.shares_a[4]);
+  EXPECT_EQ(m.shares_b[1], m.shares_b[4]);
+  // product 1 is empty (x1 = 0, e1 = 1), product 2 holds the channel, which
+  // is worth more than its price: product 2 is the likelier one
+  for (int s : {0, 2}) EXPECT_LT(m.shares_a[s], m.shares_a[3 + s]);
+  // focal fee payment of a slot: (share(s, 2) T(c, f)) fee(c, f) Y(c, s)
+  const double want = ((m.shares_a[3] * 1.0) * 0.1) * 1.0 + ((m.shares_a[5] * 0.5) * 0.4) * 0.5 +
+                      (((m.shares_b[3] * 0.5) * 0.2) * 0.5 + ((m.shares_b[5] * 0.5) * 0.4) * 0.5);
+  EXPECT_NEAR(m.revenue[0], want, 1e-16);
+}
+
+TEST(PickEarnings, ListedChannelCountsEachTimeAndPaysOnlyWhereCarried) {
+  // Two channels; every list names channel 1 fifteen times; no firm carries
+  // channel 1, all carry channel 2.
+  const std::int32_t n_channels = 2;
+  const std::vector<double> prices{1.0, 2.0};
+  const std::vector<double> carriage{0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
+  const std::vector<double> fees{0.01, 0.1, 0.02, 0.2, 0.03, 0.3, 0.04, 0.4};
+  const std::vector<double> a{-1.0}, u{0.01, 0.02}, xi{0.0, 0.0, 0.0, 0.0}, weights{1.0, 1.0};
+  const std::vector<std::int32_t> lists(60, 1);
+  const std::vector<double> membership(8, 1.0);
+  double neg, profit[4], shares_a[6], shares_b[6], revenue[2];
+  const double* p = prices.data();
+  earnings::pick_earnings(&neg, profit, shares_a, shares_b, revenue, 1, p, p, p, p,
+                          carriage.data(), a.data(), u.data(), a.data(), u.data(), fees.data(),
+                          1.0, xi.data(), weights.data(), 1.0, lists.data(), membership.data(),
+                          n_channels, 1, 1);
+  // firm 1 (slot 1 of A): pick margin 1 - 15 x 0.01, carried margin 2 - 0.1
+  EXPECT_NEAR(profit[0], (1.0 - 15 * 0.01) * shares_a[0] + (2.0 - 0.1) * shares_a[1], 1e-15);
+  // the pick bundle's utility 15 x 0.01 is above the carried bundle's 0.02,
+  // and the pick price is lower: product 1 is the likelier one
+  EXPECT_GT(shares_a[0], shares_a[1]);
+  // channel 1 is carried nowhere: no fee payment, whatever the lists say
+  EXPECT_EQ(revenue[0], 0.0);
+  // channel 2: (M share(1) + share(2)) fee T over the slots of both populations
+  double want = 0.0;
+  const double fee2[4] = {0.1, 0.2, 0.3, 0.4};
+  const int set_a[3] = {0, 2, 3}, set_b[3] = {1, 2, 3};
+  for (int s = 0; s < 3; ++s) {
+    want += (shares_a[2 * s] + shares_a[2 * s + 1]) * fee2[set_a[s]];
+    want += (shares_b[2 * s] + shares_b[2 * s + 1]) * fee2[set_b[s]];
+  }
+  EXPECT_NEAR(revenue[1], want, 1e-15);
+}
+
+}  // namespace
