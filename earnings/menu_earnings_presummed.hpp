@@ -13,8 +13,8 @@ namespace earnings {
 //   shares(i, j, s) = pi(i, s) within_prob(i, j, s)
 // then margins, row profits, profit_by_firm, neg_chosen_profit and, when
 // fee_revenue_switch is exactly 1.0, fee payments and channel_fee_revenue.
-// The shares are formed on the calling thread; only the fee payments run
-// on the team.
+// The shares are formed on the calling thread; the row profits and fee
+// payments run on the team, one tile of rows per iteration.
 void menu_earnings_presummed(
     double* neg_chosen_profit,          // 1, output 1
     double* profit_by_firm,             // 4, output 2

@@ -19,19 +19,19 @@ using frame::kTileLanes;
 using frame::kTileRows;
 using frame::Lanes;
 
-// row_profit(i, s) = sum over j of margin(j, f_s) shares(i, j, s), j in order,
-// for every row of one population; serial on the calling thread.
-void population_row_profit(const double* shares,   // rows x n_bundles x 3
-                           const double* margin,   // n_bundles x 4
-                           Population p, std::ptrdiff_t rows, std::ptrdiff_t bundles,
-                           double* row_profit) {   // rows x 3
+// row_profit(i, s) = sum over j of margin(j, f_s) shares(i, j, s), j in
+// order, for the n rows of one tile (shares and row_profit with column
+// stride rows).
+void tile_row_profit(const double* shares, const double* margin, Population p,
+                     std::ptrdiff_t n, std::ptrdiff_t rows, std::ptrdiff_t bundles,
+                     double* row_profit) {
   for (int s = 0; s < kSlots; ++s) {
     const double* m = margin + firm_column(p, s) * bundles;
     double* profit = row_profit + s * rows;
-    std::fill(profit, profit + rows, 0.0);
+    std::fill(profit, profit + n, 0.0);
     for (std::ptrdiff_t j = 0; j < bundles; ++j) {
       const double* sh = shares + (j + s * bundles) * rows;
-      for (std::ptrdiff_t i = 0; i < rows; ++i) profit[i] += m[j] * sh[i];
+      for (std::ptrdiff_t i = 0; i < n; ++i) profit[i] += m[j] * sh[i];
     }
   }
 }
@@ -72,12 +72,16 @@ void tile_row_fees(const double* shares, std::ptrdiff_t ld,
   }
 }
 
-// row_fee(i, k) of every row of one population, one tile of rows per
-// iteration; the last, partial tile is copied into zero-padded scratch.
-void population_row_fees(const double* shares, const double* carriage,
-                         const double* channel_fees, const double* bundle_channels,
-                         Population p, std::ptrdiff_t channels, std::ptrdiff_t rows,
-                         std::ptrdiff_t bundles, double* row_fee) {
+// row_profit(i, s) and, when row_fee is not null, row_fee(i, k) of every row
+// of one population, one tile of rows per iteration. The fee detail of a
+// row is not held: its sum over bundles is formed while the tile's shares
+// are hot. A last, partial tile is copied into zero-padded scratch for the
+// fee sums.
+void population_row_terms(const double* shares, const double* margin,
+                          const double* carriage, const double* channel_fees,
+                          const double* bundle_channels, Population p,
+                          std::ptrdiff_t channels, std::ptrdiff_t rows,
+                          std::ptrdiff_t bundles, double* row_profit, double* row_fee) {
   const std::ptrdiff_t terms = kSlots * bundles;
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
   frame::parallel_for_static_scratch(
@@ -85,6 +89,8 @@ void population_row_fees(const double* shares, const double* carriage,
       [&](frame::WorkArray<double>& pad, std::int64_t tile) {
         const std::ptrdiff_t lo = tile * kTileRows;
         const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
+        tile_row_profit(shares + lo, margin, p, n, rows, bundles, row_profit + lo);
+        if (!row_fee) return;
         if (n == kTileRows) {
           tile_row_fees(shares + lo, rows, carriage, channel_fees, bundle_channels, p,
                         channels, bundles, n, rows, row_fee + lo);
@@ -157,27 +163,33 @@ void menu_profits(double* neg_chosen_profit, double* profit_by_firm,
   const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
   const std::ptrdiff_t bundles = frame::extent(n_bundles);
 
-  frame::WorkArray<double> row_profit_a(rows_a, kSlots), row_profit_b(rows_b, kSlots);
-  population_row_profit(shares_a, margin, Population::a, rows_a, bundles, row_profit_a.data());
-  population_row_profit(shares_b, margin, Population::b, rows_b, bundles, row_profit_b.data());
+  const bool fees_on = fee_revenue_on(fee_revenue_switch);
+
+  // One population at a time through one work array of each kind:
+  // row_profit (rows x 3) and, with the switch on, row_fee (rows x n_channels).
+  const std::ptrdiff_t rows = std::max(rows_a, rows_b);
+  frame::WorkArray<double> row_profit(rows, kSlots);
+  frame::WorkArray<double> row_fee(fees_on ? rows : 0, channels);
+  frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
   double slot_sum_a[kSlots], slot_sum_b[kSlots];
-  sum_row_profit(row_profit_a.data(), n_rows_a, slot_sum_a);
-  sum_row_profit(row_profit_b.data(), n_rows_b, slot_sum_b);
+
+  population_row_terms(shares_a, margin, carriage, channel_fees, bundle_channels,
+                       Population::a, channels, rows_a, bundles, row_profit.data(),
+                       fees_on ? row_fee.data() : nullptr);
+  sum_row_profit(row_profit.data(), n_rows_a, slot_sum_a);
+  if (fees_on) sum_row_fee_payments(row_fee.data(), n_rows_a, n_channels, channel_sum_a.data());
+
+  population_row_terms(shares_b, margin, carriage, channel_fees, bundle_channels,
+                       Population::b, channels, rows_b, bundles, row_profit.data(),
+                       fees_on ? row_fee.data() : nullptr);
+  sum_row_profit(row_profit.data(), n_rows_b, slot_sum_b);
+  if (fees_on) sum_row_fee_payments(row_fee.data(), n_rows_b, n_channels, channel_sum_b.data());
+
   aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
   neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
-
-  if (!fee_revenue_on(fee_revenue_switch)) return;
-  // One population at a time through one rows x n_channels array of row_fee.
-  frame::WorkArray<double> row_fee(std::max(rows_a, rows_b), channels);
-  frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
-  population_row_fees(shares_a, carriage, channel_fees, bundle_channels, Population::a,
-                      channels, rows_a, bundles, row_fee.data());
-  sum_row_fee_payments(row_fee.data(), n_rows_a, n_channels, channel_sum_a.data());
-  population_row_fees(shares_b, carriage, channel_fees, bundle_channels, Population::b,
-                      channels, rows_b, bundles, row_fee.data());
-  sum_row_fee_payments(row_fee.data(), n_rows_b, n_channels, channel_sum_b.data());
-  combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
-                      n_channels, channel_fee_revenue);
+  if (fees_on)
+    combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
+                        n_channels, channel_fee_revenue);
 }
 
 }  // namespace earnings
