@@ -1,7 +1,6 @@
 #include "earnings/menu_profit.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "common/parallel.hpp"
 #include "common/tile_sums.hpp"
