@@ -73,8 +73,14 @@ inline double lane_sum(const double* x, std::ptrdiff_t n) noexcept {
   double lane[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   std::ptrdiff_t j = 0;
   for (; j + kLanes <= n; j += kLanes)
+#pragma omp simd
     for (int l = 0; l < kLanes; ++l) lane[l] += x[j + l];
-  for (int l = 0; j < n; ++j, ++l) lane[l] += x[j];
+  if (j < n) {
+    double tail[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int l = 0; j + l < n; ++l) tail[l] = x[j + l];
+#pragma omp simd
+    for (int l = 0; l < kLanes; ++l) lane[l] += tail[l];
+  }
   return combine_lanes(lane);
 }
 
@@ -83,8 +89,19 @@ inline double lane_dot(const double* x, const double* y, std::ptrdiff_t n) noexc
   double lane[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   std::ptrdiff_t j = 0;
   for (; j + kLanes <= n; j += kLanes)
+#pragma omp simd
     for (int l = 0; l < kLanes; ++l) lane[l] += x[j + l] * y[j + l];
-  for (int l = 0; j < n; ++j, ++l) lane[l] += x[j] * y[j];
+  if (j < n) {
+    // the last partial group, padded with 0 x 0
+    double tail_x[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double tail_y[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int l = 0; j + l < n; ++l) {
+      tail_x[l] = x[j + l];
+      tail_y[l] = y[j + l];
+    }
+#pragma omp simd
+    for (int l = 0; l < kLanes; ++l) lane[l] += tail_x[l] * tail_y[l];
+  }
   return combine_lanes(lane);
 }
 

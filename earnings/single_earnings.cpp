@@ -5,43 +5,75 @@
 #include <initializer_list>
 
 #include "common/work.hpp"
-#include "earnings/eigen.hpp"
 #include "earnings/profit_common.hpp"
 
 namespace earnings {
 
 namespace {
 
-// Shares of one population, written into its rows x 3 output: first the
-// channel sums t(i, s) = sum_k v(k, i) T(k, f_s) of every row and slot as
-// one product V' T_P (the order over channels is free), then per row the
-// exponents, the denominator and the shares in place.
+// t(s) = sum_k v(k) T(k, f_s) for the three slots in one pass over a row's
+// contiguous channel values: term k goes to lane k mod 8 of each slot's sum,
+// the last partial group padded with zeros, and the lanes are added
+// pairwise (the order over channels is free; this one depends on the index
+// alone, so equal calls give equal bits).
+inline void slot_channel_sums(const double* v,                 // n_channels, one row
+                              const double* const* slot_carriage,  // 3 columns of T
+                              std::ptrdiff_t channels, double* t) {
+  double lane0[kLanes] = {}, lane1[kLanes] = {}, lane2[kLanes] = {};
+  const double* T0 = slot_carriage[0];
+  const double* T1 = slot_carriage[1];
+  const double* T2 = slot_carriage[2];
+  std::ptrdiff_t k = 0;
+  for (; k + kLanes <= channels; k += kLanes)
+#pragma omp simd
+    for (int l = 0; l < kLanes; ++l) {
+      lane0[l] += v[k + l] * T0[k + l];
+      lane1[l] += v[k + l] * T1[k + l];
+      lane2[l] += v[k + l] * T2[k + l];
+    }
+  if (k < channels) {
+    double x[kLanes] = {}, y0[kLanes] = {}, y1[kLanes] = {}, y2[kLanes] = {};
+    for (int l = 0; k + l < channels; ++l) {
+      x[l] = v[k + l];
+      y0[l] = T0[k + l];
+      y1[l] = T1[k + l];
+      y2[l] = T2[k + l];
+    }
+#pragma omp simd
+    for (int l = 0; l < kLanes; ++l) {
+      lane0[l] += x[l] * y0[l];
+      lane1[l] += x[l] * y1[l];
+      lane2[l] += x[l] * y2[l];
+    }
+  }
+  t[0] = combine_lanes(lane0);
+  t[1] = combine_lanes(lane1);
+  t[2] = combine_lanes(lane2);
+}
+
+// Shares of one population, written into its rows x 3 output, row by row.
 void population_shares(double* shares,                 // rows x 3
                        const double* price_coef,       // rows
                        const double* channel_utility,  // n_channels x rows
-                       const Eigen::MatrixXd& slot_carriage,  // n_channels x 3: T(., f_s)
+                       const double* const* slot_carriage,  // 3 columns of T: T(., f_s)
                        const double* slot_price,       // 3: p(f_s)
                        const double* slot_constant,    // 3: xi(f_s)
                        const double* outside_term,     // rows
                        double q, std::int32_t n_channels, std::int32_t n_rows) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
-  if (rows == 0) return;
-  Eigen::Map<Eigen::MatrixXd> t(shares, rows, kSlots);
-  const Eigen::Map<const Eigen::MatrixXd> v(channel_utility, frame::extent(n_channels), rows);
-  t.noalias() = v.transpose() * slot_carriage;  // t(i, s) = sum_k v(k, i) T(k, f_s)
-  double* t1 = shares;
-  double* t2 = shares + rows;
-  double* t3 = shares + 2 * rows;
+  const std::ptrdiff_t channels = frame::extent(n_channels);
   for (std::ptrdiff_t i = 0; i < rows; ++i) {
+    double t[kSlots];  // t(i, s) = sum_k v(k, i) T(k, f_s)
+    slot_channel_sums(channel_utility + i * channels, slot_carriage, channels, t);
     const double a = price_coef[i];
     // e(i, s) = exp(((a p(f_s) + xi(f_s)) + t(i, s)) q)
-    const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t1[i]) * q);
-    const double e2 = std::exp(((a * slot_price[1] + slot_constant[1]) + t2[i]) * q);
-    const double e3 = std::exp(((a * slot_price[2] + slot_constant[2]) + t3[i]) * q);
+    const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t[0]) * q);
+    const double e2 = std::exp(((a * slot_price[1] + slot_constant[1]) + t[1]) * q);
+    const double e3 = std::exp(((a * slot_price[2] + slot_constant[2]) + t[2]) * q);
     const double denominator = e1 + e2 + e3 + outside_term[i];  // D(i), left to right
-    t1[i] = e1 / denominator;
-    t2[i] = e2 / denominator;
-    t3[i] = e3 / denominator;
+    shares[i] = e1 / denominator;
+    shares[i + rows] = e2 / denominator;
+    shares[i + 2 * rows] = e3 / denominator;
   }
 }
 
@@ -64,12 +96,11 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
                                 firm_price_4[0]};
 
   for (Population p : {Population::a, Population::b}) {
-    Eigen::MatrixXd slot_carriage(channels, kSlots);
+    const double* slot_carriage[kSlots];
     double slot_price[kSlots], slot_constant[kSlots];
     for (int s = 0; s < kSlots; ++s) {
       const std::ptrdiff_t f = firm_column(p, s);
-      for (std::ptrdiff_t k = 0; k < channels; ++k)
-        slot_carriage(k, s) = carriage[k + f * channels];
+      slot_carriage[s] = carriage + f * channels;
       slot_price[s] = price[f];
       slot_constant[s] = firm_constants[f];
     }
