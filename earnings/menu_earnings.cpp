@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <initializer_list>
 
 #include "common/parallel.hpp"
 #include "common/tile_sums.hpp"
