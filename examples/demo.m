@@ -16,5 +16,6 @@ demo_earnings;
 demo_viewing_time;
 
 % Bundle-menu viewing
+demo_menu;
 
 printf ('demo finished\n');

@@ -1,0 +1,194 @@
+#include "earnings/menu_profit.hpp"
+
+#include <algorithm>
+
+#include "common/parallel.hpp"
+#include "common/tile_sums.hpp"
+#include "common/work.hpp"
+
+namespace earnings {
+
+namespace {
+
+constexpr int kAttributes = 5;
+constexpr int kBasePrice = 5;  // 0-based entry of base_price in a firm's prices
+
+using frame::kLanes;
+using frame::kTileLanes;
+using frame::kTileRows;
+using frame::Lanes;
+
+// row_profit(i, s) = sum over j of margin(j, f_s) shares(i, j, s), j in
+// order, for the n rows of one tile (shares and row_profit with column
+// stride rows).
+void tile_row_profit(const double* shares, const double* margin, Population p,
+                     std::ptrdiff_t n, std::ptrdiff_t rows, std::ptrdiff_t bundles,
+                     double* row_profit) {
+  for (int s = 0; s < kSlots; ++s) {
+    const double* m = margin + firm_column(p, s) * bundles;
+    double* profit = row_profit + s * rows;
+    std::fill(profit, profit + n, 0.0);
+    for (std::ptrdiff_t j = 0; j < bundles; ++j) {
+      const double* sh = shares + (j + s * bundles) * rows;
+      for (std::ptrdiff_t i = 0; i < n; ++i) profit[i] += m[j] * sh[i];
+    }
+  }
+}
+
+// row_fee(i, k) for the kTileRows rows of one tile, from its shares tile
+// (column stride ld; column j + n_bundles s holds shares(., j, s)); writes
+// the first n rows of each channel column of row_fee (column stride rows).
+void tile_row_fees(const double* shares, std::ptrdiff_t ld,
+                   const double* carriage, const double* channel_fees,
+                   const double* bundle_channels, Population p, std::ptrdiff_t channels,
+                   std::ptrdiff_t bundles, std::ptrdiff_t n, std::ptrdiff_t rows,
+                   double* row_fee) {
+  const std::ptrdiff_t col[kSlots] = {firm_column(p, 0), firm_column(p, 1),
+                                      firm_column(p, 2)};
+  const double* sh1 = shares;
+  const double* sh2 = shares + bundles * ld;
+  const double* sh3 = shares + 2 * bundles * ld;
+  for (std::ptrdiff_t k = 0; k < channels; ++k) {
+    const double c1 = carriage[k + col[0] * channels], e1 = channel_fees[k + col[0] * channels];
+    const double c2 = carriage[k + col[1] * channels], e2 = channel_fees[k + col[1] * channels];
+    const double c3 = carriage[k + col[2] * channels], e3 = channel_fees[k + col[2] * channels];
+    const double* b = bundle_channels + k * bundles;
+    Lanes sum[kTileLanes] = {};
+    for (std::ptrdiff_t j = 0; j < bundles; ++j) {
+      const double bj = b[j];
+      for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) {
+        const std::ptrdiff_t at = j * ld + l * kLanes;
+        // fee_detail = bundle_channels(j, k) x ((sh1 T1) F1 + (sh2 T2) F2 + (sh3 T3) F3)
+        const Lanes paid = ((frame::load_lanes(sh1 + at) * c1) * e1 +
+                            (frame::load_lanes(sh2 + at) * c2) * e2) +
+                           (frame::load_lanes(sh3 + at) * c3) * e3;
+        sum[l] += bj * paid;
+      }
+    }
+    double total[kTileRows];
+    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) frame::store_lanes(total + l * kLanes, sum[l]);
+    std::copy(total, total + n, row_fee + k * rows);
+  }
+}
+
+// row_profit(i, s) and, when row_fee is not null, row_fee(i, k) of every row
+// of one population, one tile of rows per iteration. The fee detail of a
+// row is not held: its sum over bundles is formed while the tile's shares
+// are hot. A last, partial tile is copied into zero-padded scratch for the
+// fee sums.
+void population_row_terms(const double* shares, const double* margin,
+                          const double* carriage, const double* channel_fees,
+                          const double* bundle_channels, Population p,
+                          std::ptrdiff_t channels, std::ptrdiff_t rows,
+                          std::ptrdiff_t bundles, double* row_profit, double* row_fee) {
+  const std::ptrdiff_t terms = kSlots * bundles;
+  const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
+  frame::parallel_for_static_scratch(
+      tiles, [terms] { return frame::WorkArray<double>(kTileRows * terms); },
+      [&](frame::WorkArray<double>& pad, std::int64_t tile) {
+        const std::ptrdiff_t lo = tile * kTileRows;
+        const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
+        tile_row_profit(shares + lo, margin, p, n, rows, bundles, row_profit + lo);
+        if (!row_fee) return;
+        if (n == kTileRows) {
+          tile_row_fees(shares + lo, rows, carriage, channel_fees, bundle_channels, p,
+                        channels, bundles, n, rows, row_fee + lo);
+          return;
+        }
+        for (std::ptrdiff_t t = 0; t < terms; ++t) {
+          double* column = pad.data() + t * kTileRows;
+          std::copy(shares + lo + t * rows, shares + lo + t * rows + n, column);
+          std::fill(column + n, column + kTileRows, 0.0);
+        }
+        tile_row_fees(pad.data(), kTileRows, carriage, channel_fees, bundle_channels, p,
+                      channels, bundles, n, rows, row_fee + lo);
+      });
+}
+
+}  // namespace
+
+void menu_bundle_prices(const double* bundle_attributes, const double* const* firm_prices,
+                        std::ptrdiff_t bundles, double* bundle_price) {
+  for (int f = 0; f < kFirms; ++f)
+    for (std::ptrdiff_t j = 0; j < bundles; ++j) {
+      // bundle_price(j, f) = sum over m = 1..5 of attributes(j, m) p_f(m), m in order
+      double price = 0.0;
+      for (int m = 0; m < kAttributes; ++m)
+        price += bundle_attributes[j + m * bundles] * firm_prices[f][m];
+      bundle_price[j + f * bundles] = price;
+    }
+}
+
+void menu_bundle_margins(const double* bundle_price, const double* const* firm_prices,
+                         const double* carriage, const double* channel_fees,
+                         const double* bundle_channels, std::ptrdiff_t channels,
+                         std::ptrdiff_t bundles, double* margin) {
+  for (int f = 0; f < kFirms; ++f) {
+    double* m = margin + f * bundles;
+    std::fill(m, m + bundles, 0.0);
+    for (std::ptrdiff_t k = 0; k < channels; ++k) {
+      // fee_cost(j, f) = sum over k of (fees(k, f) carriage(k, f)) bundle_channels(j, k)
+      const double fee = channel_fees[k + f * channels] * carriage[k + f * channels];
+      const double* b = bundle_channels + k * bundles;
+      for (std::ptrdiff_t j = 0; j < bundles; ++j) m[j] += fee * b[j];
+    }
+    const double base_price = firm_prices[f][kBasePrice];
+    for (std::ptrdiff_t j = 0; j < bundles; ++j)
+      m[j] = (bundle_price[j + f * bundles] + base_price) - m[j];  // margin(j, f)
+  }
+}
+
+MenuSlots menu_slots(Population p, const double* const* firm_prices,
+                     const double* firm_constants) {
+  MenuSlots slots;
+  for (int s = 0; s < kSlots; ++s) {
+    const std::ptrdiff_t f = firm_column(p, s);
+    slots.column[s] = f;
+    slots.constant[s] = firm_constants[f];
+    slots.base_price[s] = firm_prices[f][kBasePrice];
+  }
+  return slots;
+}
+
+void menu_profits(double* neg_chosen_profit, double* profit_by_firm,
+                  double* channel_fee_revenue, const double* shares_a,
+                  const double* shares_b, const double* margin, std::int32_t chosen_firm,
+                  const double* carriage, const double* channel_fees,
+                  const double* population_weights, double fee_revenue_switch,
+                  const double* bundle_channels, std::int32_t n_channels,
+                  std::int32_t n_rows_a, std::int32_t n_rows_b, std::int32_t n_bundles) {
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+  const std::ptrdiff_t bundles = frame::extent(n_bundles);
+
+  const bool fees_on = fee_revenue_on(fee_revenue_switch);
+
+  // One population at a time through one work array of each kind:
+  // row_profit (rows x 3) and, with the switch on, row_fee (rows x n_channels).
+  const std::ptrdiff_t rows = std::max(rows_a, rows_b);
+  frame::WorkArray<double> row_profit(rows, kSlots);
+  frame::WorkArray<double> row_fee(fees_on ? rows : 0, channels);
+  frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
+  double slot_sum_a[kSlots], slot_sum_b[kSlots];
+
+  population_row_terms(shares_a, margin, carriage, channel_fees, bundle_channels,
+                       Population::a, channels, rows_a, bundles, row_profit.data(),
+                       fees_on ? row_fee.data() : nullptr);
+  sum_row_profit(row_profit.data(), n_rows_a, slot_sum_a);
+  if (fees_on) sum_row_fee_payments(row_fee.data(), n_rows_a, n_channels, channel_sum_a.data());
+
+  population_row_terms(shares_b, margin, carriage, channel_fees, bundle_channels,
+                       Population::b, channels, rows_b, bundles, row_profit.data(),
+                       fees_on ? row_fee.data() : nullptr);
+  sum_row_profit(row_profit.data(), n_rows_b, slot_sum_b);
+  if (fees_on) sum_row_fee_payments(row_fee.data(), n_rows_b, n_channels, channel_sum_b.data());
+
+  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
+  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
+  if (fees_on)
+    combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
+                        n_channels, channel_fee_revenue);
+}
+
+}  // namespace earnings

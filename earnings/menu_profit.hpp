@@ -1,0 +1,92 @@
+// What the two bundle-menu profit modules (menu_earnings and
+// menu_earnings_presummed) share: bundle prices and margins, the distributor
+// level of each row, and everything from the shares on (row profits, fee
+// payments, profits by firm, the reversed chosen profit, fee revenue).
+//
+// Notation (firm f = 1..4, bundle j, channel k, attribute m = 1..5, slot s of
+// the population's firm set, f_s its firm, row i with price coefficient y(i)):
+//   bundle_price(j, f) = sum over m = 1..5, in order, of attributes(j, m) p_f(m)
+//   base_price(f)      = p_f(6)
+//   fee_cost(j, f)     = sum over k of (fees(k, f) carriage(k, f)) bundle_channels(j, k)
+//   margin(j, f)       = (bundle_price(j, f) + base_price(f)) - fee_cost(j, f)
+//   nest(i, s)         = exp(((log W(i, s) + xi(f_s)) + y(i) base_price(f_s)) / outer_scale)
+//   D(i)               = ((nest(i, 1) + nest(i, 2)) + nest(i, 3)) + outside_term(i)
+//   pi(i, s)           = nest(i, s) / D(i)                   (firm choice probability)
+//   shares(i, j, s)    = pi(i, s) within_prob(i, j, s)
+//   row_profit(i, s)   = sum over j of margin(j, f_s) shares(i, j, s)
+//   fee_detail(i, k, j) = bundle_channels(j, k) x
+//       ((shares(i,j,1) carriage(k,f_1)) fees(k,f_1) + (shares(i,j,2) carriage(k,f_2)) fees(k,f_2)
+//        + (shares(i,j,3) carriage(k,f_3)) fees(k,f_3))
+//   row_fee(i, k)      = sum over j of fee_detail(i, k, j)   (fee_detail is not held)
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "earnings/profit_common.hpp"
+
+namespace earnings {
+
+// Columns of the bundle_price and margin tables (n_bundles x 4).
+void menu_bundle_prices(const double* bundle_attributes,     // n_bundles x 5, input 19
+                        const double* const* firm_prices,    // 4 x (6 values), inputs 2..5
+                        std::ptrdiff_t bundles,
+                        double* bundle_price);               // n_bundles x 4
+
+void menu_bundle_margins(const double* bundle_price,         // n_bundles x 4
+                         const double* const* firm_prices,   // 4 x (6 values), inputs 2..5
+                         const double* carriage,             // n_channels x 4, input 6
+                         const double* channel_fees,         // n_channels x 4, input 11
+                         const double* bundle_channels,      // n_bundles x n_channels, input 18
+                         std::ptrdiff_t channels,
+                         std::ptrdiff_t bundles,
+                         double* margin);                    // n_bundles x 4
+
+// The firm-level constants of one population's three slots.
+struct MenuSlots {
+  std::ptrdiff_t column[kSlots];   // 0-based firm column of f_s
+  double constant[kSlots];         // xi(f_s), firm_constants
+  double base_price[kSlots];       // base_price(f_s)
+};
+
+MenuSlots menu_slots(Population p, const double* const* firm_prices,  // inputs 2..5
+                     const double* firm_constants);                   // 4, input 16
+
+// pi(i, 1..3) of one row from its within sums W(i, 1..3).
+inline void menu_firm_choice(const double* within_sum,  // 3: W(i, s)
+                             double price_coef,         // y(i)
+                             const MenuSlots& slots,
+                             double inv_scale,          // 1 / outer_scale
+                             double outside_term,       // outside_term(i)
+                             double* choice) noexcept { // 3: pi(i, s)
+  double nest[kSlots];
+  for (int s = 0; s < kSlots; ++s)
+    // nest(i, s) = exp(((log W(i, s) + xi(f_s)) + y(i) base_price(f_s)) inv_scale)
+    nest[s] = std::exp(((std::log(within_sum[s]) + slots.constant[s]) +
+                        price_coef * slots.base_price[s]) *
+                       inv_scale);
+  const double denominator = ((nest[0] + nest[1]) + nest[2]) + outside_term;  // D(i)
+  for (int s = 0; s < kSlots; ++s) choice[s] = nest[s] / denominator;       // pi(i, s)
+}
+
+// Row profits, fee payments, profit_by_firm, neg_chosen_profit and, with
+// the switch on, channel_fee_revenue, from both populations' shares.
+void menu_profits(double* neg_chosen_profit,           // 1, output 1
+                  double* profit_by_firm,              // 4, output 2
+                  double* channel_fee_revenue,         // n_channels, output 5
+                  const double* shares_a,              // n_rows_a x n_bundles x 3, output 3
+                  const double* shares_b,              // n_rows_b x n_bundles x 3, output 4
+                  const double* margin,                // n_bundles x 4
+                  std::int32_t chosen_firm,            // 1..4, input 1 truncated
+                  const double* carriage,              // n_channels x 4, input 6
+                  const double* channel_fees,          // n_channels x 4, input 11
+                  const double* population_weights,    // 2, input 14
+                  double fee_revenue_switch,           // input 15
+                  const double* bundle_channels,       // n_bundles x n_channels, input 18
+                  std::int32_t n_channels,
+                  std::int32_t n_rows_a,
+                  std::int32_t n_rows_b,
+                  std::int32_t n_bundles);
+
+}  // namespace earnings

@@ -1,0 +1,133 @@
+#include "menu_viewing/menu_viewing.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "common/parallel.hpp"
+#include "common/tile_sums.hpp"
+#include "common/work.hpp"
+
+namespace menu {
+
+namespace {
+
+// 0-based carriage columns of the three firm slots of each population.
+constexpr std::int32_t kFirmSetA[3] = {0, 2, 3};  // firms 1, 3, 4
+constexpr std::int32_t kFirmSetB[3] = {1, 2, 3};  // firms 2, 3, 4
+
+using frame::kTileRows;
+
+// Terms t whose denominator sums run together over the channels of a tile.
+constexpr int kTermGroup = 4;
+
+// One population's expected viewing, written into view (rows x n_channels).
+//
+// The channel terms c(k, j, s) x vw(r, k) only feed the denominators and the
+// viewing sums, so neither is held. With t = j + n_bundles s,
+//   C(t, k) = c(k, j, s)                                   (3 n_bundles x n_channels)
+//   D(r, t) = (sum over k of vw(r, k) C(t, k)) + vw(r, 50)
+//   G(r, t) = shares(r, t) / D(r, t)                        (rows x 3 n_bundles)
+//   view(r, k) = vw(r, k) x (sum over t of G(r, t) C(t, k))
+// both sums are products of small matrices. Every loop runs down the rows,
+// whose terms are independent, so each row's sums keep their order (channels
+// 1..n_channels, then t = 1..3 n_bundles) however the loops are vectorised.
+void population_viewing(double* view,                    // rows x n_channels
+                        const double* shares,            // rows x n_bundles x 3
+                        const double* viewing_weights,   // rows x max(50, n_channels)
+                        const double* carriage,          // n_channels x 4
+                        const std::int32_t* firm_set,    // 3 carriage columns
+                        const double* bundle_channels,   // n_bundles x n_channels
+                        std::ptrdiff_t channels, std::ptrdiff_t rows,
+                        std::ptrdiff_t bundles,
+                        double* channel_weight,          // 3 n_bundles x n_channels, work
+                        double* weighted_share) {        // tiles x kTileRows x 3 n_bundles, work
+  const std::ptrdiff_t terms = 3 * bundles;
+  double* const C = channel_weight;
+  double* const G = weighted_share;
+  for (std::ptrdiff_t k = 0; k < channels; ++k)
+    for (int s = 0; s < 3; ++s) {
+      const double carried = carriage[k + channels * firm_set[s]];
+      double* c = C + k * terms + s * bundles;
+      const double* b = bundle_channels + k * bundles;
+      for (std::ptrdiff_t j = 0; j < bundles; ++j) c[j] = carried * b[j];  // carriage(k, f_s) x bundle_channels(j, k)
+    }
+  const double* outside_weight = viewing_weights + (kOutsideWeightColumn - 1) * rows;
+  const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
+  const std::ptrdiff_t tile_size = kTileRows * terms;
+  const std::ptrdiff_t grouped = terms - terms % kTermGroup;
+
+  // Denominators and share-weighted reciprocals G, one tile of rows per iteration.
+  frame::parallel_for_static(tiles, [&](std::int64_t tile) {
+    const std::ptrdiff_t lo = tile * kTileRows;
+    const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
+    double* g = G + tile * tile_size;
+    const double* w = viewing_weights + lo;
+    const double* sh = shares + lo;
+    const double* w50 = outside_weight + lo;
+    double sum[kTermGroup][kTileRows];
+    std::ptrdiff_t t = 0;
+    // D(r, t) = sum over k of vw(r, k) C(t, k), then G = shares / (D + vw(r, 50))
+    if (n == kTileRows)
+      for (; t < grouped; t += kTermGroup) {
+        frame::tile_sums<kTermGroup>(w, rows, C + t, terms, channels, sum);
+        for (int q = 0; q < kTermGroup; ++q)
+          for (std::ptrdiff_t r = 0; r < kTileRows; ++r)
+            g[(t + q) * kTileRows + r] = sh[(t + q) * rows + r] / (sum[q][r] + w50[r]);
+      }
+    for (; t < terms; ++t) {
+      frame::tile_sums_partial(w, rows, C + t, terms, channels, n, sum[0]);
+      for (std::ptrdiff_t r = 0; r < n; ++r)
+        g[t * kTileRows + r] = sh[t * rows + r] / (sum[0][r] + w50[r]);
+      for (std::ptrdiff_t r = n; r < kTileRows; ++r) g[t * kTileRows + r] = 0.0;
+    }
+  });
+
+  // view(:, k) = vw(:, k) x (G C(:, k)), one channel per iteration.
+  frame::parallel_for_static(channels, [&](std::int64_t k) {
+    const double* c = C + k * terms;
+    const double* w = viewing_weights + k * rows;
+    double* v = view + k * rows;
+    for (std::ptrdiff_t tile = 0; tile < tiles; ++tile) {
+      const std::ptrdiff_t lo = tile * kTileRows;
+      const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
+      double total[1][kTileRows];  // sum over t of G(r, t) C(t, k)
+      frame::tile_sums<1>(G + tile * tile_size, kTileRows, c, 1, terms, total);
+      for (std::ptrdiff_t r = 0; r < n; ++r) v[lo + r] = w[lo + r] * total[0][r];
+    }
+  });
+}
+
+}  // namespace
+
+void menu_viewing(double* expected_viewing_a, double* expected_viewing_b,
+                  const double* carriage, const double* shares_a, const double* shares_b,
+                  const double* viewing_weights_a, const double* viewing_weights_b,
+                  const double* bundle_channels, std::int32_t n_channels,
+                  std::int32_t n_rows_a, std::int32_t n_rows_b, std::int32_t n_bundles) {
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+  const std::ptrdiff_t bundles = frame::extent(n_bundles);
+  // No bundles, no subscription: both outputs keep the 0.0 they were created with.
+  if (bundles == 0 || channels == 0) return;
+
+  if (!shares_a)
+    std::fill(expected_viewing_a, expected_viewing_a + rows_a * channels,
+              std::numeric_limits<double>::quiet_NaN());
+
+  frame::WorkArray<double> channel_weight(3 * bundles * channels);
+  const std::ptrdiff_t rows = shares_a ? std::max(rows_a, rows_b) : rows_b;
+  frame::WorkArray<double> weighted_share((rows + kTileRows - 1) / kTileRows * kTileRows * 3 *
+                                          bundles);
+
+  if (shares_a)
+    population_viewing(expected_viewing_a, shares_a, viewing_weights_a, carriage,
+                       kFirmSetA, bundle_channels, channels, rows_a, bundles,
+                       channel_weight.data(), weighted_share.data());
+  population_viewing(expected_viewing_b, shares_b, viewing_weights_b, carriage, kFirmSetB,
+                     bundle_channels, channels, rows_b, bundles, channel_weight.data(),
+                     weighted_share.data());
+}
+
+}  // namespace menu

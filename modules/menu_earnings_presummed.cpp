@@ -1,0 +1,62 @@
+// [neg_chosen_profit, profit_by_firm, shares_a, shares_b, channel_fee_revenue] =
+//   menu_earnings_presummed(chosen_firm, p1, p2, p3, p4, carriage, price_coef_a, ~,
+//                           price_coef_b, ~, channel_fees, outer_scale, ~,
+//                           population_weights, fee_revenue_switch, firm_constants,
+//                           outside_term, bundle_channels, bundle_attributes, ~,
+//                           Wa1, Wa2, Wa3, Qa1, Qa2, Qa3, ~, Wb1, Wb2, Wb3, Qb1, Qb2, Qb3)
+#include "common/gateway.hpp"
+#include "earnings/menu_earnings_presummed.hpp"
+#include "earnings/profit_gateway.hpp"
+
+const frame::ModuleInfo frame::module_info = {
+    "menu_earnings_presummed",
+    5,
+    {"chosen_firm", "firm_prices_1", "firm_prices_2", "firm_prices_3", "firm_prices_4",
+     "carriage", "price_coef_a", nullptr, "price_coef_b", nullptr, "channel_fees",
+     "outer_scale", nullptr, "population_weights", "fee_revenue_switch", "firm_constants",
+     "outside_term", "bundle_channels", "bundle_attributes", nullptr,
+     "within_sum_a_1", "within_sum_a_2", "within_sum_a_3",
+     "within_prob_a_1", "within_prob_a_2", "within_prob_a_3", nullptr,
+     "within_sum_b_1", "within_sum_b_2", "within_sum_b_3",
+     "within_prob_b_1", "within_prob_b_2", "within_prob_b_3"}};
+
+void frame::gateway(Call& call) {
+  const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
+  const std::int32_t n_bundles = call.rows(18);
+  const earnings::CommonInputs in = earnings::read_common_inputs(
+      call, d, {6, "the prices of 5 bundle attributes, then the base price",
+                earnings::UtilityLayout::not_read, 16, true});
+  const double* bundle_channels =
+      call.values(18, std::int64_t{n_bundles} * d.n_channels, "n_bundles x n_channels");
+  const double* bundle_attributes =
+      call.values(19, 5 * std::int64_t{n_bundles}, "n_bundles x 5");
+  // Within sums and probabilities by slot: inputs 21..26 for population A,
+  // 28..33 for population B.
+  const double* within_sum_a[3];
+  const double* within_prob_a[3];
+  const double* within_sum_b[3];
+  const double* within_prob_b[3];
+  for (int s = 0; s < 3; ++s)
+    within_sum_a[s] = call.values(21 + s, d.n_rows_a, "one per row of population A");
+  for (int s = 0; s < 3; ++s)
+    within_prob_a[s] = call.values(24 + s, std::int64_t{d.n_rows_a} * n_bundles,
+                                   "n_rows_a x n_bundles");
+  for (int s = 0; s < 3; ++s)
+    within_sum_b[s] = call.values(28 + s, d.n_rows_b, "one per row of population B");
+  for (int s = 0; s < 3; ++s)
+    within_prob_b[s] = call.values(31 + s, std::int64_t{d.n_rows_b} * n_bundles,
+                                   "n_rows_b x n_bundles");
+
+  const earnings::LeadingOutputs out = earnings::create_leading_outputs(call);
+  double* shares_a = call.array({d.n_rows_a, n_bundles, 3});
+  double* shares_b = call.array({d.n_rows_b, n_bundles, 3});
+  double* channel_fee_revenue = earnings::create_channel_fee_revenue(call, d);
+
+  earnings::menu_earnings_presummed(
+      out.neg_chosen_profit, out.profit_by_firm, shares_a, shares_b, channel_fee_revenue,
+      in.chosen_firm, in.firm_prices[0], in.firm_prices[1], in.firm_prices[2],
+      in.firm_prices[3], in.carriage, in.price_coef_a, in.price_coef_b, in.channel_fees,
+      in.outer_scale, in.population_weights, in.fee_revenue_switch, in.firm_constants,
+      in.outside_term, bundle_channels, bundle_attributes, within_sum_a, within_prob_a,
+      within_sum_b, within_prob_b, d.n_channels, d.n_rows_a, d.n_rows_b, n_bundles);
+}

@@ -1,0 +1,113 @@
+% menu_earnings against its vectorised reference, its identities, its
+% switches, team-size independence and its caller errors.
+addpath (fullfile (fileparts (mfilename ('fullpath')), 'ref'));
+rand ('state', 23); randn ('state', 23);
+
+function args = menu_problem (n_a, n_b, n_k, n_bundles)
+  % A random valid call: populations of different sizes, carriage with
+  % zeros and partial weights, bundles that leave channels out.
+  T = double (rand (n_k, 4) < 0.8); T(1:min (2, n_k), 2:3) = 0.5;
+  B = double (rand (n_bundles, n_k) < 0.6) .* (0.5 + rand (n_bundles, n_k));
+  P = @() [0.3 * rand(5, 1); 0.5 + rand];
+  args = {3, P(), P(), P(), P(), T, -0.5 - rand(n_a, 1), 0.2 * randn(n_a, n_k), ...
+          -0.5 - rand(n_b, 1), 0.2 * randn(n_b, n_k), 0.05 * rand(n_k, 4), 1.4, 0, ...
+          [0.45; 0.55], 1, randn(4, 1), 0.5 + rand(max (n_a, n_b), 1), B, rand(n_bundles, 5)};
+end
+
+function out = run5 (f, args)
+  out = cell (1, 5);
+  [out{:}] = f (args{:});
+end
+
+function six_outputs (args)
+  out = cell (1, 6);
+  [out{:}] = menu_earnings (args{:});
+end
+
+names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
+
+% --- against the reference ---------------------------------------------------
+% n_rows_a, n_rows_b, n_channels, n_bundles
+sizes = [9 13  6  5;      % populations of different sizes
+         70 33 49 12;     % several tiles of rows, partial last tiles
+         6  6  0  3;      % no channels: utilities from prices alone, no fee cost
+         5  7  4  0;      % no bundles
+         0  0  3  2];     % no rows
+for c = 1:rows (sizes)
+  d = sizes(c, :);
+  args = menu_problem (d(1), d(2), d(3), d(4));
+  got = run5 (@menu_earnings, args);
+  want = run5 (@menu_earnings_ref, args);
+  for k = 1:5
+    expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
+  end
+  assert (isequal (size (got{3}), [d(1), d(4), 3]) || (d(4) == 0 && numel (got{3}) == 0), ...
+          'shares_a extents, sizes %s', mat2str (d));
+  assert (isequal (size (got{4}), [d(2), d(4), 3]) || (d(4) == 0 && numel (got{4}) == 0), ...
+          'shares_b extents, sizes %s', mat2str (d));
+end
+
+% --- identities --------------------------------------------------------------
+args = menu_problem (11, 8, 7, 6);
+got = run5 (@menu_earnings, args);
+% Shares over bundles and slots plus the outside share add up to 1: with no
+% outside term the shares alone do.
+args0 = args; args0{17} = zeros (11, 1);
+got0 = run5 (@menu_earnings, args0);
+expect_close (sum (sum (got0{3}, 3), 2), ones (11, 1), 1e-14, 'shares of A add up to 1 with o = 0');
+expect_close (sum (sum (got0{4}, 3), 2), ones (8, 1), 1e-14, 'shares of B add up to 1 with o = 0');
+assert (all (sum (sum (got{3}, 3), 2) < 1), 'a positive outside term takes a share');
+% The fee switch changes only channel_fee_revenue; regime_code changes nothing.
+for sw = [0, 2, 1 + eps, NaN]
+  a = args; a{15} = sw;
+  g = run5 (@menu_earnings, a);
+  for k = 1:4
+    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
+  end
+  assert (isequal (g{5}, zeros (7, 1)), 'switch %g left fee revenue on', sw);
+end
+for code = {1, 4, NaN, [], 'text'}
+  a = args; a{13} = code{1};
+  assert (isequal (run5 (@menu_earnings, a), got), 'regime_code changed the outputs');
+end
+% neg_chosen_profit is minus the chosen firm's profit; the firm truncates.
+for c = [1, 1.99, 3.7, 4]
+  a = args; a{1} = c;
+  g = run5 (@menu_earnings, a);
+  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
+end
+% Population weights (1, 0): firm 2 earns nothing; firms 3 and 4 only from A.
+a = args; a{14} = [1; 0];
+g = run5 (@menu_earnings, a);
+b = args; b{14} = [1; 1]; b{9} = b{9}(1:0); b{10} = b{10}(1:0, :);
+h = run5 (@menu_earnings, b);
+assert (g{2}(2) == 0, 'firm 2 earns with population B weighted 0');
+expect_close (g{2}([1 3 4]), h{2}([1 3 4]), 1e-14, 'firms 3 and 4 with population B weighted 0');
+
+% --- team size -----------------------------------------------------------------
+args = menu_problem (4100, 3900, 49, 20);
+got = run5 (@menu_earnings, args);
+one = call_with_thread_limit (1, 'menu_earnings', 5, args{:});
+for k = 1:5
+  assert (isequal (one{k}, got{k}), 'one thread differs from the default team in %s', names{k});
+end
+
+% --- caller errors ---------------------------------------------------------------
+args = menu_problem (5, 4, 6, 3);
+bad = {
+  'nrhs',            {args{1:18}},                                   '19 inputs';
+  'indexOutOfRange', [{5}, args(2:end)],                            'input 1 (chosen_firm)';
+  'indexOutOfRange', [{0.5}, args(2:end)],                          'input 1 (chosen_firm)';
+  'notInteger',      [{NaN}, args(2:end)],                          'input 1 (chosen_firm)';
+  'tooShort',        [args(1:3), {args{4}(1:5)}, args(5:end)],      'input 4 (firm_prices_3)';
+  'notRealDouble',   [args(1:5), {single(args{6})}, args(7:end)],   'input 6 (carriage)';
+  'tooShort',        [args(1:7), {args{8}(:, 1:5)}, args(9:end)],   'input 8 (channel_utility_a)';
+  'tooShort',        [args(1:16), {args{17}(1:4)}, args(18:end)],   'input 17 (outside_term)';
+  'tooShort',        [args(1:17), {args{18}(:, 1:5)}, args(19)],    'input 18 (bundle_channels)';
+  'tooShort',        [args(1:18), {args{19}(:, 1:4)}],              'input 19 (bundle_attributes)';
+};
+for e = 1:rows (bad)
+  a = bad{e, 2};
+  expect_error (@() menu_earnings (a{:}), ['menu_earnings:' bad{e, 1}], bad{e, 3});
+end
+expect_error (@() six_outputs (args), 'menu_earnings:nlhs', 'at most 5');
