@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "channel_viewing/pair_row_sums.hpp"
 #include "channel_viewing/viewing_time.hpp"
-#include "common/parallel.hpp"
 #include "common/work.hpp"
 
 namespace channel_viewing {
@@ -78,40 +78,6 @@ class FocalTerms {
   std::ptrdiff_t focal_;  // 0-based; outside 0..n_channels - 1 it matches no channel
 };
 
-struct ColumnScratch {
-  explicit ColumnScratch(std::ptrdiff_t n_rows)
-      : viewing_time(n_rows), block(kernel_buffer_size(kPairSlabs)) {}
-  frame::WorkArray<double> viewing_time;  // V(., j) of the channel at hand
-  frame::WorkArray<double> block;         // kernel buffer
-};
-
-// Steps 1 to 3 for one population; leaves S(j) = sum_h V(h, j) in row_sums.
-void population_row_sums(double* row_sums,              // n_channels
-                         double* denominators,          // n_rows x 6
-                         const FocalTerms& terms,
-                         const double* viewing_weights,  // n_rows x (n_channels + 1)
-                         const double* shares,           // n_rows x 6
-                         std::int32_t n_channels,
-                         std::int32_t n_rows) {
-  const std::ptrdiff_t rows = frame::extent(n_rows);
-  const std::ptrdiff_t channels = frame::extent(n_channels);
-
-  // Steps 1 and 2, on the calling thread.
-  frame::WorkArray<double> block(kernel_buffer_size(kPairSlabs));
-  sum_denominators(denominators, rows, terms, viewing_weights + channels * rows, rows,
-                   n_channels, kPairSlabs, block.data());
-
-  // Step 3, parallel over channels: V(all rows, j), summed over the rows at once.
-  frame::parallel_for_static_scratch(
-      channels, [rows] { return ColumnScratch(rows); },
-      [&](ColumnScratch& scratch, std::int64_t j) {
-        const std::int32_t channel = static_cast<std::int32_t>(j);
-        fill_viewing_time(scratch.viewing_time.data(), rows, terms, denominators, rows, shares,
-                          rows, rows, kPairSlabs, channel, channel + 1, scratch.block.data());
-        row_sums[j] = row_sum(scratch.viewing_time.data(), rows);
-      });
-}
-
 }  // namespace
 
 void itemized_viewing_focal(double* channel_viewing_time, const double* viewing_weights_b,
@@ -130,12 +96,12 @@ void itemized_viewing_focal(double* channel_viewing_time, const double* viewing_
 
   const FocalTerms terms_a(viewing_weights_a, purchase_a, carriage, kFirmSetA, focal_channel,
                            rows_a, channels);
-  population_row_sums(row_sum_a.data(), denominators_a.data(), terms_a, viewing_weights_a,
-                      shares_a, n_channels, n_rows_a);
+  pair_row_sums(row_sum_a.data(), denominators_a.data(), terms_a, viewing_weights_a, shares_a,
+                n_channels, n_rows_a);
   const FocalTerms terms_b(viewing_weights_b, purchase_b, carriage, kFirmSetB, focal_channel,
                            rows_b, channels);
-  population_row_sums(row_sum_b.data(), denominators_b.data(), terms_b, viewing_weights_b,
-                      shares_b, n_channels, n_rows_b);
+  pair_row_sums(row_sum_b.data(), denominators_b.data(), terms_b, viewing_weights_b, shares_b,
+                n_channels, n_rows_b);
   // Step 4.
   mix_population_means(channel_viewing_time, row_sum_a.data(), row_sum_b.data(), n_rows_a,
                        n_rows_b, n_channels, population_weights);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "channel_viewing/pair_row_sums.hpp"
 #include "channel_viewing/viewing_time.hpp"
 #include "common/parallel.hpp"
 #include "common/work.hpp"
@@ -62,15 +63,9 @@ class PickTerms {
   std::ptrdiff_t n_channels_;
 };
 
-struct ColumnScratch {
-  explicit ColumnScratch(std::ptrdiff_t n_rows)
-      : viewing_time(n_rows), block(kernel_buffer_size(kPairSlabs)) {}
-  frame::WorkArray<double> viewing_time;  // V(., j) of the channel at hand
-  frame::WorkArray<double> block;         // kernel buffer
-};
-
-// Steps 1 to 3 for one population; leaves S(j) = sum_h V(h, j) in row_sums.
-// pick_terms and denominators hold room for at least n_rows rows.
+// Step 1 for one population, parallel over channels: each iteration writes
+// T(all rows, j, .); then steps 2 and 3, leaving S(j) = sum_h V(h, j) in
+// row_sums. pick_terms and denominators hold room for at least n_rows rows.
 void population_row_sums(double* row_sums,               // n_channels
                          double* pick_terms,             // n_rows x n_channels x 3
                          double* denominators,           // n_rows x 6
@@ -83,29 +78,12 @@ void population_row_sums(double* row_sums,               // n_channels
                          std::int32_t n_rows) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
-
-  // Step 1, parallel over channels: each iteration writes T(all rows, j, .).
   frame::parallel_for_static(channels, [&](std::int64_t j) {
     fill_channel_terms(pick_terms, viewing_weights, purchase, carriage, firm_columns, rows,
                        channels, j);
   });
-
-  // Step 2, on the calling thread.
   const PickTerms terms(pick_terms, viewing_weights, carriage, firm_columns, rows, channels);
-  frame::WorkArray<double> block(kernel_buffer_size(kPairSlabs));
-  sum_denominators(denominators, rows, terms, viewing_weights + channels * rows, rows,
-                   n_channels, kPairSlabs, block.data());
-
-  // Step 3, parallel over channels: V(all rows, j), summed over the rows at once
-  // (V feeds nothing but S, so one column per thread is held).
-  frame::parallel_for_static_scratch(
-      channels, [rows] { return ColumnScratch(rows); },
-      [&](ColumnScratch& scratch, std::int64_t j) {
-        const std::int32_t channel = static_cast<std::int32_t>(j);
-        fill_viewing_time(scratch.viewing_time.data(), rows, terms, denominators, rows, shares,
-                          rows, rows, kPairSlabs, channel, channel + 1, scratch.block.data());
-        row_sums[j] = row_sum(scratch.viewing_time.data(), rows);
-      });
+  pair_row_sums(row_sums, denominators, terms, viewing_weights, shares, n_channels, n_rows);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@ function t = itemized_viewing_focal_ref (vw_b, vw_a, pur_b, pur_a, sh_b, sh_a, ~
   % Vectorised reference of itemized_viewing_focal, written from the formulas.
   n_ch = columns (vw_a) - 1;
   K = fix (focal);
-  [s_a, n_a] = population (vw_a, pur_a, sh_a, carriage(:, [1 3 4]), n_ch, K);
-  [s_b, n_b] = population (vw_b, pur_b, sh_b, carriage(:, [2 3 4]), n_ch, K);
-  a = w(1) / (w(2) + w(1));
-  b = w(2) / (w(2) + w(1));
-  t = reshape (s_b * b / n_b + s_a * a / n_a, n_ch, 1);
+  [T_a, Z_a] = terms (vw_a, pur_a, sh_a, carriage(:, [1 3 4]), n_ch, K);
+  [T_b, Z_b] = terms (vw_b, pur_b, sh_b, carriage(:, [2 3 4]), n_ch, K);
+  t = viewing_time_ref (T_a, Z_a, vw_a(:, n_ch + 1), T_b, Z_b, vw_b(:, n_ch + 1), w);
 end
 
-function [s, n] = population (vw, pur, sh, c, n_ch, K)
+function [T, Z] = terms (vw, pur, sh, c, n_ch, K)
   n = rows (vw);
   P = vw(:, 1:n_ch);
   Y = reshape (pur(1:n*n_ch*3), n, n_ch, 3);
@@ -23,10 +21,4 @@ function [s, n] = population (vw, pur, sh, c, n_ch, K)
     T(:, K, 1:3) = 0;
     T(:, K, 4:6) = reshape (P(:, K) .* c(K, :), n, 1, 3);
   end
-  D = reshape (sum (T, 2), n, 6) + vw(:, n_ch + 1);
-  V = zeros (n, n_ch);
-  for k = 1:6
-    V = V + (T(:, :, k) ./ D(:, k)) .* Z(:, k);
-  end
-  s = sum (V, 1);
 end
