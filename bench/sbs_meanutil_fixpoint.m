@@ -1,7 +1,7 @@
 function c = sbs_meanutil_fixpoint ()
-  % meanutil_fixpoint on the problem of fixpoint_problem against its
+  % meanutil_fixpoint on the problem of fixpoint_bench_problem against its
   % vectorised reference.
-  args = fixpoint_problem ();
+  args = fixpoint_bench_problem ();
   c.name = 'meanutil_fixpoint';
   c.rounds = 5;
   c.call = @() meanutil_fixpoint (args{:});

@@ -1,7 +1,7 @@
 function c = sbs_meanutil_fixpoint_blocks ()
-  % meanutil_fixpoint_blocks on the problem of fixpoint_problem (its choice
+  % meanutil_fixpoint_blocks on the problem of fixpoint_bench_problem (its choice
   % sets are also the blocks) against its vectorised reference.
-  args = fixpoint_problem ();
+  args = fixpoint_bench_problem ();
   c.name = 'meanutil_fixpoint_blocks';
   c.rounds = 5;
   c.call = @() meanutil_fixpoint_blocks (args{:});

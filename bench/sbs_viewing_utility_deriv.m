@@ -9,6 +9,6 @@ function c = sbs_viewing_utility_deriv ()
   args = [in, {1, 4, 8}, parts];
   c.name = 'viewing_utility_deriv';
   c.rounds = 10;
-  c.call = @() nth_output (@viewing_utility_deriv, 5, 3, args);
+  c.call = @() module_outputs ('viewing_utility_deriv', 5, args){3};
   c.reference = @() viewing_utility_deriv_ref (args{:}){3};
 end

@@ -1,4 +1,4 @@
-function args = fixpoint_problem ()
+function args = fixpoint_bench_problem ()
   % The share-inversion problem of both fixed-point benchmarks: 5000 rows x
   % 200 draws in choice sets (and blocks) of 50 rows; the targets are the
   % shares at a known solution and the start lies near it. Returns the 13
