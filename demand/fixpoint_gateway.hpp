@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "common/gateway.hpp"
+#include "demand/fixpoint.hpp"
 
 namespace demand {
 
@@ -55,6 +56,14 @@ inline FixpointInputs read_fixpoint_inputs(frame::Call& call) {
   in.obs1 = call.values(11, n_rows, "n_rows");
   in.obs2 = call.values(12, n_rows, "n_rows");
   return in;
+}
+
+// The warning of both modules when the result holds NaN or infinite values.
+inline void warn_non_finite_rows(frame::Call& call, const FixpointReport& report,
+                                 std::int32_t n_rows) {
+  if (report.non_finite_rows)
+    call.warn(frame::Reason::nonFinite, "%lld of %d rows hold NaN or infinite values",
+              static_cast<long long>(report.non_finite_rows), n_rows);
 }
 
 }  // namespace demand

@@ -23,7 +23,5 @@ void frame::gateway(Call& call) {
               "stopped after %lld passes with a largest log change of %g (tolerance %g)",
               static_cast<long long>(report.passes), report.last_change,
               demand::kFixpointTolerance);
-  if (report.non_finite_rows)
-    call.warn(Reason::nonFinite, "%lld of %d rows hold NaN or infinite values",
-              static_cast<long long>(report.non_finite_rows), n_rows);
+  demand::warn_non_finite_rows(call, report, n_rows);
 }

@@ -42,7 +42,5 @@ void frame::gateway(Call& call) {
               static_cast<long long>(report.capped), static_cast<long long>(report.blocks),
               static_cast<long long>(demand::kMaxPasses), report.last_change,
               demand::kFixpointTolerance);
-  if (report.non_finite_rows)
-    call.warn(Reason::nonFinite, "%lld of %d rows hold NaN or infinite values",
-              static_cast<long long>(report.non_finite_rows), n_rows);
+  demand::warn_non_finite_rows(call, report, n_rows);
 }
