@@ -1,22 +1,7 @@
 function c = sbs_meanutil_fixpoint_blocks ()
-  % 5000 rows x 200 draws in blocks and choice sets of 50 rows; the targets
-  % are the shares at a known solution and the start lies near it.
-  randn ('seed', 3); rand ('seed', 3);
-  n = 5000; d = 200; set = 50;
-  first = repelem ((1:set:n)', set);
-  cs = [first, first + set - 1];
-  f1a = exp (0.4 * randn (n, d)); f1b = 0.5 + rand (n, d);
-  f2a = exp (0.4 * randn (n, d)); f2b = 0.5 + rand (n, d);
-  base = ones (n, d);
-  w = 0.5 + rand (n, 1);
-  E_true = [0.02 + 0.1 * rand(n, 1), 0.05 + 0.1 * rand(n, 1)];
-  u1 = f1a .* f1b .* E_true(:, 1); u2 = f2a .* f2b .* E_true(:, 2);
-  S = kron (speye (n / set), ones (set));
-  D = base + u2 + S * u1;
-  obs1 = mean (u1 ./ D, 2);
-  obs2 = S * (w .* mean (u2 ./ D, 2));
-  E0 = E_true .* exp (0.05 * randn (n, 2));
-  args = {E0, f1a, f2a, f1b, f2b, [], base, cs, cs, w, obs1, obs2, []};
+  % meanutil_fixpoint_blocks on the problem of fixpoint_bench_problem (its choice
+  % sets are also the blocks) against its vectorised reference.
+  args = fixpoint_bench_problem ();
   c.name = 'meanutil_fixpoint_blocks';
   c.rounds = 5;
   c.call = @() meanutil_fixpoint_blocks (args{:});

@@ -5,12 +5,6 @@ function c = sbs_viewing_utility ()
   in = viewing_problem_ref (49, 50, 6000, 101);
   c.name = 'viewing_utility';
   c.rounds = 5;
-  c.call = @() pick (@viewing_utility, 5, 3, in);
+  c.call = @() module_outputs ('viewing_utility', 5, in){3};
   c.reference = @() viewing_utility_ref (in{:}){3};
-end
-
-function x = pick (f, nout, k, args)
-  out = cell (1, nout);
-  [out{:}] = f (args{:});
-  x = out{k};
 end

@@ -9,12 +9,6 @@ function c = sbs_viewing_utility_deriv ()
   args = [in, {1, 4, 8}, parts];
   c.name = 'viewing_utility_deriv';
   c.rounds = 10;
-  c.call = @() pick (@viewing_utility_deriv, 5, 3, args);
+  c.call = @() module_outputs ('viewing_utility_deriv', 5, args){3};
   c.reference = @() viewing_utility_deriv_ref (args{:}){3};
-end
-
-function x = pick (f, nout, k, args)
-  out = cell (1, nout);
-  [out{:}] = f (args{:});
-  x = out{k};
 end

@@ -6,12 +6,6 @@ function c = sbs_viewing_utility_parts ()
   in = viewing_problem_ref (49, 50, 600, 102);
   c.name = 'viewing_utility_parts';
   c.rounds = 5;
-  c.call = @() pick (@viewing_utility_parts, 14, 13, in);
+  c.call = @() module_outputs ('viewing_utility_parts', 14, in){13};
   c.reference = @() viewing_utility_parts_ref (in{:}){13};
-end
-
-function x = pick (f, nout, k, args)
-  out = cell (1, nout);
-  [out{:}] = f (args{:});
-  x = out{k};
 end

@@ -4,12 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "common/gateway.hpp"
 #include "demand/viewing_model.hpp"
 
 namespace demand {
+
+// Input names of viewing_utility and viewing_utility_parts, which read every
+// input of the model (inputs 2, 9, 10 and 13 are not read).
+inline constexpr std::initializer_list<const char*> viewing_model_input_names = {
+    "channel_attribute_coef", "household_template", "normal_taste_weight",
+    "channel_threshold", "draw_mixing_matrix", "household_attributes", "threshold_draw",
+    "normal_draw", nullptr, nullptr, "market_channel_weight", "year_channel_weight",
+    nullptr, "attribute_index_a", "attribute_index_b", "market_year", "utility_scale"};
 
 struct ViewingDimensions {
   std::int32_t n_channels;    // rows of input 1

@@ -5,13 +5,8 @@
 #include "demand/viewing_gateway.hpp"
 #include "demand/viewing_utility.hpp"
 
-const frame::ModuleInfo frame::module_info = {
-    "viewing_utility",
-    5,
-    {"channel_attribute_coef", "household_template", "normal_taste_weight",
-     "channel_threshold", "draw_mixing_matrix", "household_attributes", "threshold_draw",
-     "normal_draw", nullptr, nullptr, "market_channel_weight", "year_channel_weight",
-     nullptr, "attribute_index_a", "attribute_index_b", "market_year", "utility_scale"}};
+const frame::ModuleInfo frame::module_info = {"viewing_utility", 5,
+                                              demand::viewing_model_input_names};
 
 void frame::gateway(Call& call) {
   const demand::ViewingDimensions d = demand::viewing_dimensions(call);

@@ -16,10 +16,6 @@ function p = fixpoint_problem (n_sets, set_size, n_draws)
   p.obs2 = 0.1 * rand (n, 1) + 0.01;
 end
 
-function nargout_two (args)
-  [a, b] = meanutil_fixpoint (args{:});
-end
-
 function args = fixpoint_args (p)
   args = {p.E0, p.f1a, p.f2a, p.f1b, p.f2b, [], p.base, p.cs, p.ag, p.w, p.obs1, p.obs2, []};
 end
@@ -79,7 +75,7 @@ for k = 1:numel (cases)
   c = cases{k};
   expect_error (@() meanutil_fixpoint (c{1}{:}), c{2}, c{3});
 end
-expect_error (@() nargout_two (args), 'meanutil_fixpoint:nlhs', 'at most 1');
+expect_error (@() module_outputs ('meanutil_fixpoint', 2, args), 'meanutil_fixpoint:nlhs', 'at most 1');
 % An empty range is never checked further, whatever bounds it names.
 args_empty = args;
 args_empty{8}(1, :) = [9999, -5];

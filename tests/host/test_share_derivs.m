@@ -2,10 +2,6 @@
 % ranges, empty dimensions and caller errors.
 rand ('seed', 5); randn ('seed', 5);
 
-function three_outputs (varargin)
-  [a, b, d] = share_derivs (varargin{:});
-end
-
 % Choice sets of 50 rows, with rows of odd ranges: (2, 4) for row 3, (i, i),
 % a range that misses its own row, an empty range, truncated bounds.
 n = 230; nd = 40;
@@ -46,5 +42,5 @@ expect_error (@() share_derivs ([], x, s, cs, []), 'share_derivs:tooShort', 'inp
 expect_error (@() share_derivs (c, x, single (s), cs, []), 'share_derivs:notRealDouble', 'input 3');
 expect_error (@() share_derivs (c, x, s, [cs(:, 1), cs(:, 2) * Inf], []), 'share_derivs:notInteger', 'row 1, column 2');
 expect_error (@() share_derivs (c, x, s, cs), 'share_derivs:nrhs');
-expect_error (@() three_outputs (c, x, s, cs, []), 'share_derivs:nlhs');
+expect_error (@() module_outputs ('share_derivs', 3, {c, x, s, cs, []}), 'share_derivs:nlhs');
 

@@ -3,11 +3,6 @@
 1;
 addpath (fullfile (fileparts (mfilename ('fullpath')), 'ref'));
 
-function call_with (name, nout, args)
-  out = cell (1, nout);
-  [out{:}] = feval (name, args{:});
-end
-
 n = 4; H = 3; nm = 5;
 in = viewing_problem_ref (n, H, nm, 41);
 parts = cell (1, 14);
@@ -49,12 +44,12 @@ for module = {'viewing_utility', 'viewing_utility_parts'}
     if (cases{t, 1} == 1)
       args{15} = in{15};
     end
-    expect_error (@() call_with (module{1}, 1, args), [module{1} ':' cases{t, 3}], cases{t, 4});
+    expect_error (@() module_outputs (module{1}, 1, args), [module{1} ':' cases{t, 3}], cases{t, 4});
   end
 end
-expect_error (@() call_with ('viewing_utility', 1, in(1:16)), 'viewing_utility:nrhs', '17 inputs');
-expect_error (@() call_with ('viewing_utility', 6, in), 'viewing_utility:nlhs', 'at most 5');
-expect_error (@() call_with ('viewing_utility_parts', 15, in), 'viewing_utility_parts:nlhs', 'at most 14');
+expect_error (@() module_outputs ('viewing_utility', 1, in(1:16)), 'viewing_utility:nrhs', '17 inputs');
+expect_error (@() module_outputs ('viewing_utility', 6, in), 'viewing_utility:nlhs', 'at most 5');
+expect_error (@() module_outputs ('viewing_utility_parts', 15, in), 'viewing_utility_parts:nlhs', 'at most 14');
 
 % viewing_utility_deriv: the viewing inputs it reads, the selector and the
 % viewing parts it reads under each kind.
@@ -80,18 +75,18 @@ cases = {
 };
 cases{1, 2} = short_total;
 for t = 1:rows (cases)
-  expect_error (@() call_with ('viewing_utility_deriv', 1, d (cases{t, 1}, cases{t, 2})), ...
+  expect_error (@() module_outputs ('viewing_utility_deriv', 1, d (cases{t, 1}, cases{t, 2})), ...
                 ['viewing_utility_deriv:' cases{t, 3}], cases{t, 4});
 end
 for c = {{6, in{6}(1:end-1), 'tooShort'}, {14, bad_index, 'indexOutOfRange'}, ...
          {16, late, 'indexOutOfRange'}, {11, in{11}(:, 1:n-1), 'tooShort'}}
   args = d ({2, 1, 1}, parts);
   args{c{1}{1}} = c{1}{2};
-  expect_error (@() call_with ('viewing_utility_deriv', 1, args), ['viewing_utility_deriv:' c{1}{3}], ...
+  expect_error (@() module_outputs ('viewing_utility_deriv', 1, args), ['viewing_utility_deriv:' c{1}{3}], ...
                 sprintf ('input %d', c{1}{1}));
 end
-expect_error (@() call_with ('viewing_utility_deriv', 1, d ({1, 1, 1}, parts(1:13))), ...
+expect_error (@() module_outputs ('viewing_utility_deriv', 1, d ({1, 1, 1}, parts(1:13))), ...
               'viewing_utility_deriv:nrhs', '34 inputs');
 % The row of kinds 2 and 3 may name no channel; kind 3 does not read the column.
-call_with ('viewing_utility_deriv', 5, d ({2, n + 3, 7}, parts));
-call_with ('viewing_utility_deriv', 5, d ({3, -1, NaN}, parts));
+module_outputs ('viewing_utility_deriv', 5, d ({2, n + 3, 7}, parts));
+module_outputs ('viewing_utility_deriv', 5, d ({3, -1, NaN}, parts));

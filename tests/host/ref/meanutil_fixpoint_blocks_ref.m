@@ -14,8 +14,8 @@ function E = meanutil_fixpoint_blocks_ref (E0, f1a, f2a, f1b, f2b, ~, base, choi
     block_of(starts(b):ar(starts(b), 2)) = b;  % an empty block covers no row
   end
   covered = block_of > 0;
-  C = range_matrix (cs, ones (max ([n; cs(:, 2)]), 1), n);
-  A = range_matrix (ar, w, n);
+  C = range_matrix_ref (cs, n);
+  A = range_matrix_ref (ar, n, w);
   F1 = f1a .* f1b;
   F2 = f2a .* f2b;
   active = true (nb, 1);
@@ -36,12 +36,4 @@ function E = meanutil_fixpoint_blocks_ref (E0, f1a, f2a, f1b, f2b, ~, base, choi
     E(upd, :) = [N1(upd), N2(upd)];
     active = active & block_max > 1e-4;
   end
-end
-
-function M = range_matrix (ranges, weight, n)
-  % M(i, k) = weight(k) for k in ranges(i, 1):ranges(i, 2).
-  len = max (ranges(:, 2) - ranges(:, 1) + 1, 0);
-  i = repelem ((1:n)', len);
-  k = ranges(i, 1) + (0:sum (len) - 1)' - repelem (cumsum ([0; len(1:end-1)]), len);
-  M = sparse (i, k, weight(k), n, n);
 end

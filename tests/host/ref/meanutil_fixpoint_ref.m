@@ -2,8 +2,8 @@ function [E, passes] = meanutil_fixpoint_ref (E0, f1a, f2a, f1b, f2b, base, cs, 
   % Vectorised reference of the share-inversion fixed point: range sums as
   % sparse products, all draws at once.
   n = rows (E0);
-  C = range_matrix (fix (cs), n);         % C(i,k) = 1 for k in choice set of i
-  A = range_matrix (fix (ag), n) * diag (sparse (w(1:n)));
+  C = range_matrix_ref (fix (cs), n);        % C(i,k) = 1 for k in choice set of i
+  A = range_matrix_ref (fix (ag), n, w(:));  % A(i,k) = w(k) for k in aggregate of i
   g1 = f1a .* f1b;
   g2 = f2a .* f2b;
   E = E0;
@@ -24,13 +24,4 @@ function [E, passes] = meanutil_fixpoint_ref (E0, f1a, f2a, f1b, f2b, base, cs, 
     change = max ([-Inf; change(! isnan (change))]);
     E = nxt;
   until (! (change > 1e-4))
-end
-
-function M = range_matrix (r, n)
-  % M(i,k) = 1 for every row k of the range in row i of r (empty: last < first).
-  lens = max (0, r(:, 2) - r(:, 1) + 1);
-  i = repelem ((1:rows (r))', lens);
-  starts = cumsum ([0; lens(1:end-1)]);
-  k = (1:sum (lens))' - repelem (starts, lens) + repelem (r(:, 1), lens) - 1;
-  M = sparse (i, k, 1, rows (r), n);
 end
