@@ -152,4 +152,23 @@ void combine_fee_revenue(const double* channel_sum_a,       // n_channels
                          std::int32_t n_channels,
                          double* channel_fee_revenue);  // n_channels, last output
 
+// The totals of a module whose row loops leave, for each population, the row
+// profits (rows x 3, slot s in column s) and, with fee revenue on, each
+// row's fee payments contiguously (n_channels per row): the row sums
+// (sum_row_profit, sum_fee_payment_rows), profit_by_firm, neg_chosen_profit
+// and, only when fees_on, channel_fee_revenue. On the calling thread.
+void row_earnings_totals(double* neg_chosen_profit,         // 1, output 1
+                         double* profit_by_firm,            // 4, output 2
+                         double* channel_fee_revenue,       // n_channels, last output
+                         const double* row_profit_a,        // n_rows_a x 3
+                         const double* row_profit_b,        // n_rows_b x 3
+                         const double* fee_payments_a,      // n_channels per row, n_rows_a rows
+                         const double* fee_payments_b,      // n_channels per row, n_rows_b rows
+                         std::int32_t chosen_firm,          // 1..4, input 1 truncated
+                         const double* population_weights,  // 2, input 14
+                         bool fees_on,
+                         std::int32_t n_channels,
+                         std::int32_t n_rows_a,
+                         std::int32_t n_rows_b);
+
 }  // namespace earnings
