@@ -15,11 +15,6 @@ function args = problem (n_a, n_b, n_k, focal)
           randn(4, 1), 0.5 + rand(max (n_a, n_b), 1), focal};
 end
 
-function out = run_n (f, n, args)
-  out = cell (1, n);
-  [out{:}] = f (args{:});
-end
-
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'purchase_a', ...
          'purchase_b', 'channel_fee_revenue'};
 

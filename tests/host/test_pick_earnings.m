@@ -14,11 +14,6 @@ function args = problem (n_a, n_b, n_k)
           0.05 * rand(n_k, 4), 1.6, randn(4, 1), [0.3; 0.7], 1, lists, membership};
 end
 
-function out = run_n (f, n, args)
-  out = cell (1, n);
-  [out{:}] = f (args{:});
-end
-
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
 
 % --- against the reference (n_a, n_b, n_channels) -----------------------
