@@ -4,18 +4,6 @@
 addpath (fullfile (fileparts (mfilename ('fullpath')), 'ref'));
 rand ('state', 29); randn ('state', 29);
 
-function args = with_within (args, within_a, within_b)
-  % Inputs 20 to 33 from the within-firm terms of both populations.
-  args(20) = {[]};
-  for s = 1:3
-    args{20 + s} = within_a.sum(:, s);
-    args{23 + s} = within_a.prob(:, :, s);
-    args{27 + s} = within_b.sum(:, s);
-    args{30 + s} = within_b.prob(:, :, s);
-  end
-  args(27) = {[]};
-end
-
 function within = random_within (n, n_bundles)
   % Within terms as a caller may pass them: sums and probabilities that do
   % not belong together, probabilities that do not add up to 1.
@@ -34,7 +22,7 @@ sizes = [9 13  6  5;
          0  0  3  2];
 for c = 1:rows (sizes)
   d = sizes(c, :);
-  args = with_within (menu_earnings_problem (d(1), d(2), d(3), d(4)), ...
+  args = menu_with_within (menu_earnings_problem (d(1), d(2), d(3), d(4)), ...
                       random_within (d(1), d(4)), random_within (d(2), d(4)));
   got = run_n (@menu_earnings_presummed, 5, args);
   want = run_n (@menu_earnings_presummed_ref, 5, args);
@@ -46,7 +34,7 @@ end
 % --- the within terms of menu_earnings give menu_earnings' outputs -----------
 base = menu_earnings_problem (40, 27, 9, 7);
 [~, ~, ~, ~, ~, within_a, within_b] = menu_earnings_ref (base{:});
-args = with_within (base, within_a, within_b);
+args = menu_with_within (base, within_a, within_b);
 got = run_n (@menu_earnings_presummed, 5, args);
 want = run_n (@menu_earnings, 5, base);
 for k = 1:5
@@ -56,7 +44,8 @@ end
 % --- inputs that are not read, the switch, a zero within sum ------------------
 a = args;
 a{8} = 'x'; a{10} = {}; a{13} = NaN; a{20} = struct (); a{27} = int8 (1);
-assert (isequal (run_n (@menu_earnings_presummed, 5, a), got), 'an unread input changed the outputs');
+assert (isequal (run_n (@menu_earnings_presummed, 5, a), got), ...
+        'an unread input changed the outputs');
 for sw = [0, NaN]
   a = args; a{15} = sw;
   g = run_n (@menu_earnings_presummed, 5, a);
@@ -72,7 +61,7 @@ assert (all (g{3}(3, :, 2) == 0) && all (g{3}(3, :, [1 3])(:) > 0), 'zero within
 
 % --- team size (the fee payments run on the team) -----------------------------
 base = menu_earnings_problem (3300, 2900, 49, 15);
-args = with_within (base, random_within (3300, 15), random_within (2900, 15));
+args = menu_with_within (base, random_within (3300, 15), random_within (2900, 15));
 got = run_n (@menu_earnings_presummed, 5, args);
 one = call_with_thread_limit (1, 'menu_earnings_presummed', 5, args{:});
 for k = 1:5
@@ -80,7 +69,8 @@ for k = 1:5
 end
 
 % --- caller errors -----------------------------------------------------------------
-args = with_within (menu_earnings_problem (5, 4, 6, 3), random_within (5, 3), random_within (4, 3));
+args = menu_with_within (menu_earnings_problem (5, 4, 6, 3), random_within (5, 3), ...
+                         random_within (4, 3));
 bad = {
   'nrhs',            args(1:32),                                      '33 inputs';
   'indexOutOfRange', [{4.5 + 1}, args(2:end)],                       'input 1 (chosen_firm)';
