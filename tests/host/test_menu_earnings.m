@@ -42,24 +42,13 @@ expect_close (sum (sum (got0{3}, 3), 2), ones (11, 1), 1e-14, 'shares of A add u
 expect_close (sum (sum (got0{4}, 3), 2), ones (8, 1), 1e-14, 'shares of B add up to 1 with o = 0');
 assert (all (sum (sum (got{3}, 3), 2) < 1), 'a positive outside term takes a share');
 % The fee switch changes only channel_fee_revenue; regime_code changes nothing.
-for sw = [0, 2, 1 + eps, NaN]
-  a = args; a{15} = sw;
-  g = run_n (@menu_earnings, 5, a);
-  for k = 1:4
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{5}, zeros (7, 1)), 'switch %g left fee revenue on', sw);
-end
+expect_fee_switch_off (@menu_earnings, 5, args, got, names, [0, 2, 1 + eps, NaN], 7);
 for code = {1, 4, NaN, [], 'text'}
   a = args; a{13} = code{1};
   assert (isequal (run_n (@menu_earnings, 5, a), got), 'regime_code changed the outputs');
 end
 % neg_chosen_profit is minus the chosen firm's profit; the firm truncates.
-for c = [1, 1.99, 3.7, 4]
-  a = args; a{1} = c;
-  g = run_n (@menu_earnings, 5, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
+expect_chosen_profit (@menu_earnings, 5, args, [1, 1.99, 3.7, 4]);
 % Population weights (1, 0): firm 2 earns nothing; firms 3 and 4 only from A.
 a = args; a{14} = [1; 0];
 g = run_n (@menu_earnings, 5, a);

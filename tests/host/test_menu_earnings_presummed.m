@@ -46,14 +46,7 @@ a = args;
 a{8} = 'x'; a{10} = {}; a{13} = NaN; a{20} = struct (); a{27} = int8 (1);
 assert (isequal (run_n (@menu_earnings_presummed, 5, a), got), ...
         'an unread input changed the outputs');
-for sw = [0, NaN]
-  a = args; a{15} = sw;
-  g = run_n (@menu_earnings_presummed, 5, a);
-  for k = 1:4
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{5}, zeros (9, 1)), 'switch %g left fee revenue on', sw);
-end
+expect_fee_switch_off (@menu_earnings_presummed, 5, args, got, names, [0, NaN], 9);
 % A within sum of 0 at slot 2 of row 3 of A: no share at that slot.
 a = args; a{22}(3) = 0;
 g = run_n (@menu_earnings_presummed, 5, a);

@@ -54,11 +54,7 @@ w = run_n (@pick_earnings_ref, 5, a);
 expect_close (g{2}, w{2}, 1e-12, 'profits with firm 3 carrying nothing');
 
 % --- identities -------------------------------------------------------
-for c = [1, 2.2, 3.7, 4]
-  a = args; a{1} = c;
-  g = run_n (@pick_earnings, 5, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
+expect_chosen_profit (@pick_earnings, 5, args, [1, 2.2, 3.7, 4]);
 for sw = [0, 2, NaN]
   a = args; a{15} = sw; a{17} = [];
   g = run_n (@pick_earnings, 5, a);

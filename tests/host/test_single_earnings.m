@@ -36,20 +36,9 @@ expect_close (sum (got0{3}, 2), ones (9, 1), 1e-14, 'shares of A add up to 1 wit
 expect_close (sum (got0{4}, 2), ones (5, 1), 1e-14, 'shares of B add up to 1 with o = 0');
 assert (all (sum (got{3}, 2) < 1) && all (sum (got{4}, 2) < 1), 'a positive outside term takes a share');
 % neg_chosen_profit is minus the chosen firm's profit; the firm truncates
-for c = [1, 1.99, 2, 3.7, 4]
-  a = args; a{1} = c;
-  g = run_n (@single_earnings, 5, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
+expect_chosen_profit (@single_earnings, 5, args, [1, 1.99, 2, 3.7, 4]);
 % the fee switch changes only channel_fee_revenue
-for sw = [0, 2, 1 + eps, NaN]
-  a = args; a{15} = sw;
-  g = run_n (@single_earnings, 5, a);
-  for k = 1:4
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{5}, zeros (6, 1)), 'switch %g left fee revenue on', sw);
-end
+expect_fee_switch_off (@single_earnings, 5, args, got, names, [0, 2, 1 + eps, NaN], 6);
 assert (any (got{5} != 0), 'switch on gives fee revenue');
 % a regime code that does not match gives all zeros, checking nothing else
 for code = [4, 0, NaN, 1 + eps]
