@@ -9,11 +9,6 @@ function c = sbs_itemized_earnings_focal ()
           0.3 * rand(k, 4), 1.3, 4, [0.45; 0.55], 1, randn(4, 1), 0.5 + rand(n, 1), 7};
   c.name = 'itemized_earnings_focal';
   c.rounds = 21;
-  c.call = @() all_outputs (@itemized_earnings_focal, args);
-  c.reference = @() all_outputs (@itemized_earnings_focal_ref, args);
-end
-
-function out = all_outputs (f, args)
-  [o1, o2, o3, o4, o5, o6, o7] = f (args{:});
-  out = [o1; o2; o7];
+  c.call = @() profit_bench_outputs (@itemized_earnings_focal, 7, args);
+  c.reference = @() profit_bench_outputs (@itemized_earnings_focal_ref, 7, args);
 end

@@ -9,11 +9,6 @@ function c = sbs_pick_earnings ()
           double(rand (n, k, 4) < 0.3)};
   c.name = 'pick_earnings';
   c.rounds = 21;
-  c.call = @() all_outputs (@pick_earnings, args);
-  c.reference = @() all_outputs (@pick_earnings_ref, args);
-end
-
-function out = all_outputs (f, args)
-  [o1, o2, o3, o4, o5] = f (args{:});
-  out = [o1; o2; o5];
+  c.call = @() profit_bench_outputs (@pick_earnings, 5, args);
+  c.reference = @() profit_bench_outputs (@pick_earnings_ref, 5, args);
 end

@@ -8,13 +8,6 @@ function c = sbs_single_earnings ()
           1, [0.4; 0.6], 1, randn(4, 1), 0.5 + rand(n, 1)};
   c.name = 'single_earnings';
   c.rounds = 41;
-  c.call = @() all_outputs (@single_earnings, args);
-  c.reference = @() all_outputs (@single_earnings_ref, args);
-end
-
-function out = all_outputs (f, args)
-  % Every output is requested, as a caller would; profits and fee revenue
-  % are compared.
-  [o1, o2, o3, o4, o5] = f (args{:});
-  out = [o1; o2; o5];
+  c.call = @() profit_bench_outputs (@single_earnings, 5, args);
+  c.reference = @() profit_bench_outputs (@single_earnings_ref, 5, args);
 end

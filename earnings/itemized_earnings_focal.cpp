@@ -48,42 +48,6 @@ struct RowScratch {
   frame::WorkArray<double> value, willingness_to_pay, bought;
 };
 
-// P = sum_k p(k) Y(k), V = sum_k v(k) Y(k), F = sum_k fee(k) Y(k) in one pass
-// over the purchase entries, each sum in the lane order of lane_dot.
-struct PurchaseSums {
-  double price, value, fee;
-};
-
-inline PurchaseSums purchase_sums(const double* p, const double* v, const double* fee,
-                                  const double* Y, std::ptrdiff_t channels) {
-  double lane_p[kLanes] = {}, lane_v[kLanes] = {}, lane_f[kLanes] = {};
-  std::ptrdiff_t k = 0;
-  for (; k + kLanes <= channels; k += kLanes)
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) {
-      lane_p[l] += p[k + l] * Y[k + l];
-      lane_v[l] += v[k + l] * Y[k + l];
-      lane_f[l] += fee[k + l] * Y[k + l];
-    }
-  if (k < channels) {
-    // the last partial group, padded with 0 x 0
-    double tp[kLanes] = {}, tv[kLanes] = {}, tf[kLanes] = {}, ty[kLanes] = {};
-    for (int l = 0; k + l < channels; ++l) {
-      tp[l] = p[k + l];
-      tv[l] = v[k + l];
-      tf[l] = fee[k + l];
-      ty[l] = Y[k + l];
-    }
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) {
-      lane_p[l] += tp[l] * ty[l];
-      lane_v[l] += tv[l] * ty[l];
-      lane_f[l] += tf[l] * ty[l];
-    }
-  }
-  return {combine_lanes(lane_p), combine_lanes(lane_v), combine_lanes(lane_f)};
-}
-
 void evaluate_row(const RowConstants& shared, const PopulationRows& pop, RowScratch& scratch,
                   std::ptrdiff_t i) {
   const std::ptrdiff_t channels = shared.channels;
@@ -113,10 +77,12 @@ void evaluate_row(const RowConstants& shared, const PopulationRows& pop, RowScra
     double* purchase = pop.purchase + i + rows * channels * s;
     for (std::ptrdiff_t k = 0; k < channels; ++k) purchase[rows * k] = Y[k];
 
-    const PurchaseSums sums = purchase_sums(p, v, fee, Y, channels);
-    const double P = sums.price;  // P = sum_k p_f(k) Y(k)
-    const double V = sums.value;  // V = sum_k v(k) Y(k)
-    const double F = sums.fee;    // F = sum_k fee(k, f) Y(k)
+    // P, V and F in one pass over the purchase entries
+    double sums[3];
+    lane_dot3(p, v, fee, Y, channels, sums);
+    const double P = sums[0];  // P = sum_k p_f(k) Y(k)
+    const double V = sums[1];  // V = sum_k v(k) Y(k)
+    const double F = sums[2];  // F = sum_k fee(k, f) Y(k)
     const double pc = p[c];
     const double b = p[channels];  // base_price b(f)
     // x1 = ((P + (0 - p_f(c) T(c, f))) a + ((0 - T(c, f) v(c)) + V)) / lambda
@@ -232,18 +198,10 @@ void itemized_earnings_focal(
                                });
   });
 
-  double slot_sum_a[kSlots], slot_sum_b[kSlots];
-  sum_row_profit(row_profit_a.data(), n_rows_a, slot_sum_a);
-  sum_row_profit(row_profit_b.data(), n_rows_b, slot_sum_b);
-  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
-  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
-
-  if (!constants.fees_on) return;
-  frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
-  sum_fee_payment_rows(fee_payments_a.data(), n_rows_a, n_channels, channel_sum_a.data());
-  sum_fee_payment_rows(fee_payments_b.data(), n_rows_b, n_channels, channel_sum_b.data());
-  combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
-                      n_channels, channel_fee_revenue);
+  row_earnings_totals(neg_chosen_profit, profit_by_firm, channel_fee_revenue,
+                      row_profit_a.data(), row_profit_b.data(), fee_payments_a.data(),
+                      fee_payments_b.data(), chosen_firm, population_weights, constants.fees_on,
+                      n_channels, n_rows_a, n_rows_b);
 }
 
 }  // namespace earnings

@@ -50,12 +50,11 @@ void menu_earnings_presummed(
     std::int32_t n_channels, std::int32_t n_rows_a, std::int32_t n_rows_b,
     std::int32_t n_bundles) {
   const double inv_scale = 1.0 / outer_scale;  // once per call
-  const std::ptrdiff_t channels = frame::extent(n_channels);
   const std::ptrdiff_t bundles = frame::extent(n_bundles);
   const double* const firm_prices[kFirms] = {firm_prices_1, firm_prices_2, firm_prices_3,
                                              firm_prices_4};
 
-  frame::WorkArray<double> bundle_price(bundles, kFirms), margin(bundles, kFirms);
+  frame::WorkArray<double> bundle_price(bundles, kFirms);
   menu_bundle_prices(bundle_attributes, firm_prices, bundles, bundle_price.data());
 
   presummed_shares(shares_a, price_coef_a, within_sum_a, within_prob_a,
@@ -65,11 +64,10 @@ void menu_earnings_presummed(
                    menu_slots(Population::b, firm_prices, firm_constants), inv_scale,
                    outside_term, frame::extent(n_rows_b), bundles);
 
-  menu_bundle_margins(bundle_price.data(), firm_prices, carriage, channel_fees,
-                      bundle_channels, channels, bundles, margin.data());
   menu_profits(neg_chosen_profit, profit_by_firm, channel_fee_revenue, shares_a, shares_b,
-               margin.data(), chosen_firm, carriage, channel_fees, population_weights,
-               fee_revenue_switch, bundle_channels, n_channels, n_rows_a, n_rows_b, n_bundles);
+               bundle_price.data(), firm_prices, chosen_firm, carriage, channel_fees,
+               population_weights, fee_revenue_switch, bundle_channels, n_channels, n_rows_a,
+               n_rows_b, n_bundles);
 }
 
 }  // namespace earnings

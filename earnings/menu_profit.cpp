@@ -152,7 +152,8 @@ MenuSlots menu_slots(Population p, const double* const* firm_prices,
 
 void menu_profits(double* neg_chosen_profit, double* profit_by_firm,
                   double* channel_fee_revenue, const double* shares_a,
-                  const double* shares_b, const double* margin, std::int32_t chosen_firm,
+                  const double* shares_b, const double* bundle_price,
+                  const double* const* firm_prices, std::int32_t chosen_firm,
                   const double* carriage, const double* channel_fees,
                   const double* population_weights, double fee_revenue_switch,
                   const double* bundle_channels, std::int32_t n_channels,
@@ -161,6 +162,11 @@ void menu_profits(double* neg_chosen_profit, double* profit_by_firm,
   const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
   const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
   const std::ptrdiff_t bundles = frame::extent(n_bundles);
+
+  frame::WorkArray<double> margin_table(bundles, kFirms);
+  menu_bundle_margins(bundle_price, firm_prices, carriage, channel_fees, bundle_channels,
+                      channels, bundles, margin_table.data());
+  const double* const margin = margin_table.data();
 
   const bool fees_on = fee_revenue_on(fee_revenue_switch);
 

@@ -70,14 +70,16 @@ inline void menu_firm_choice(const double* within_sum,  // 3: W(i, s)
   for (int s = 0; s < kSlots; ++s) choice[s] = nest[s] / denominator;       // pi(i, s)
 }
 
-// Row profits, fee payments, profit_by_firm, neg_chosen_profit and, with
-// the switch on, channel_fee_revenue, from both populations' shares.
+// Margins (menu_bundle_margins), row profits, fee payments, profit_by_firm,
+// neg_chosen_profit and, with the switch on, channel_fee_revenue, from the
+// bundle prices and both populations' shares.
 void menu_profits(double* neg_chosen_profit,           // 1, output 1
                   double* profit_by_firm,              // 4, output 2
                   double* channel_fee_revenue,         // n_channels, output 5
                   const double* shares_a,              // n_rows_a x n_bundles x 3, output 3
                   const double* shares_b,              // n_rows_b x n_bundles x 3, output 4
-                  const double* margin,                // n_bundles x 4
+                  const double* bundle_price,          // n_bundles x 4 (menu_bundle_prices)
+                  const double* const* firm_prices,    // 4 x (6 values), inputs 2..5
                   std::int32_t chosen_firm,            // 1..4, input 1 truncated
                   const double* carriage,              // n_channels x 4, input 6
                   const double* channel_fees,          // n_channels x 4, input 11

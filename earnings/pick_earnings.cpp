@@ -193,18 +193,10 @@ void pick_earnings(double* neg_chosen_profit, double* profit_by_firm, double* sh
   if (rows_b >= 1)
     frame::parallel_for_static(rows_b, [&](std::int64_t r) { row_earnings(call, pop_b, r); });
 
-  double slot_sum_a[kSlots], slot_sum_b[kSlots];
-  sum_row_profit(row_profit_a.data(), n_rows_a, slot_sum_a);
-  sum_row_profit(row_profit_b.data(), n_rows_b, slot_sum_b);
-  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
-  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
-
-  if (!call.fees_on) return;
-  frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
-  sum_fee_payment_rows(fee_payments_a.data(), n_rows_a, n_channels, channel_sum_a.data());
-  sum_fee_payment_rows(fee_payments_b.data(), n_rows_b, n_channels, channel_sum_b.data());
-  combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
-                      n_channels, channel_fee_revenue);
+  row_earnings_totals(neg_chosen_profit, profit_by_firm, channel_fee_revenue,
+                      row_profit_a.data(), row_profit_b.data(), fee_payments_a.data(),
+                      fee_payments_b.data(), chosen_firm, population_weights, call.fees_on,
+                      n_channels, n_rows_a, n_rows_b);
 }
 
 }  // namespace earnings

@@ -53,4 +53,26 @@ void combine_fee_revenue(const double* channel_sum_a, const double* channel_sum_
     channel_fee_revenue[k] = w1 * channel_sum_a[k] + w2 * channel_sum_b[k];  // w(1) FA + w(2) FB
 }
 
+void row_earnings_totals(double* neg_chosen_profit, double* profit_by_firm,
+                         double* channel_fee_revenue, const double* row_profit_a,
+                         const double* row_profit_b, const double* fee_payments_a,
+                         const double* fee_payments_b, std::int32_t chosen_firm,
+                         const double* population_weights, bool fees_on,
+                         std::int32_t n_channels, std::int32_t n_rows_a,
+                         std::int32_t n_rows_b) {
+  double slot_sum_a[kSlots], slot_sum_b[kSlots];
+  sum_row_profit(row_profit_a, n_rows_a, slot_sum_a);
+  sum_row_profit(row_profit_b, n_rows_b, slot_sum_b);
+  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
+  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
+
+  if (!fees_on) return;
+  const std::ptrdiff_t channels = frame::extent(n_channels);
+  frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
+  sum_fee_payment_rows(fee_payments_a, n_rows_a, n_channels, channel_sum_a.data());
+  sum_fee_payment_rows(fee_payments_b, n_rows_b, n_channels, channel_sum_b.data());
+  combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
+                      n_channels, channel_fee_revenue);
+}
+
 }  // namespace earnings

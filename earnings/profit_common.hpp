@@ -105,6 +105,40 @@ inline double lane_dot(const double* x, const double* y, std::ptrdiff_t n) noexc
   return combine_lanes(lane);
 }
 
+// dot[m] = sum_j x_m(j) y(j) for three vectors x_0, x_1, x_2 against one y,
+// in one pass, each sum in the lane order of lane_dot.
+inline void lane_dot3(const double* x0, const double* x1, const double* x2, const double* y,
+                      std::ptrdiff_t n, double* dot) noexcept {
+  double lane0[kLanes] = {}, lane1[kLanes] = {}, lane2[kLanes] = {};
+  std::ptrdiff_t j = 0;
+  for (; j + kLanes <= n; j += kLanes)
+#pragma omp simd
+    for (int l = 0; l < kLanes; ++l) {
+      lane0[l] += x0[j + l] * y[j + l];
+      lane1[l] += x1[j + l] * y[j + l];
+      lane2[l] += x2[j + l] * y[j + l];
+    }
+  if (j < n) {
+    // the last partial group, padded with 0 x 0
+    double t0[kLanes] = {}, t1[kLanes] = {}, t2[kLanes] = {}, ty[kLanes] = {};
+    for (int l = 0; j + l < n; ++l) {
+      t0[l] = x0[j + l];
+      t1[l] = x1[j + l];
+      t2[l] = x2[j + l];
+      ty[l] = y[j + l];
+    }
+#pragma omp simd
+    for (int l = 0; l < kLanes; ++l) {
+      lane0[l] += t0[l] * ty[l];
+      lane1[l] += t1[l] * ty[l];
+      lane2[l] += t2[l] * ty[l];
+    }
+  }
+  dot[0] = combine_lanes(lane0);
+  dot[1] = combine_lanes(lane1);
+  dot[2] = combine_lanes(lane2);
+}
+
 // Row sums of a rows x 3 row_profit array (column-major, slot s in column
 // s): slot_sum[s] = sum over i of row_profit(i, s). Taken by lane_sum.
 void sum_row_profit(const double* row_profit,  // n_rows x 3
@@ -151,5 +185,24 @@ void combine_fee_revenue(const double* channel_sum_a,       // n_channels
                          const double* population_weights,  // 2, input 14
                          std::int32_t n_channels,
                          double* channel_fee_revenue);  // n_channels, last output
+
+// The totals of a module whose row loops leave, for each population, the row
+// profits (rows x 3, slot s in column s) and, with fee revenue on, each
+// row's fee payments contiguously (n_channels per row): the row sums
+// (sum_row_profit, sum_fee_payment_rows), profit_by_firm, neg_chosen_profit
+// and, only when fees_on, channel_fee_revenue. On the calling thread.
+void row_earnings_totals(double* neg_chosen_profit,         // 1, output 1
+                         double* profit_by_firm,            // 4, output 2
+                         double* channel_fee_revenue,       // n_channels, last output
+                         const double* row_profit_a,        // n_rows_a x 3
+                         const double* row_profit_b,        // n_rows_b x 3
+                         const double* fee_payments_a,      // n_channels per row, n_rows_a rows
+                         const double* fee_payments_b,      // n_channels per row, n_rows_b rows
+                         std::int32_t chosen_firm,          // 1..4, input 1 truncated
+                         const double* population_weights,  // 2, input 14
+                         bool fees_on,
+                         std::int32_t n_channels,
+                         std::int32_t n_rows_a,
+                         std::int32_t n_rows_b);
 
 }  // namespace earnings

@@ -23,7 +23,8 @@
 // A gateway runs, in this order: profit_dims; for the regime modules
 // regime_test, and when it fails no further check; read_common_inputs and
 // its own inputs; create_leading_outputs, its share (and purchase) outputs,
-// create_channel_fee_revenue; the compute routine.
+// create_channel_fee_revenue; the compute routine. The bundle-menu modules
+// do the same through read_menu_inputs and create_menu_outputs.
 #pragma once
 
 #include <algorithm>
@@ -132,6 +133,49 @@ inline LeadingOutputs create_leading_outputs(frame::Call& call) {
 // channel_fee_revenue: n_channels x 1, the last output.
 inline double* create_channel_fee_revenue(frame::Call& call, const ProfitDims& d) {
   return call.matrix(d.n_channels, 1);
+}
+
+// The bundle-menu modules (menu_earnings, menu_earnings_presummed): inputs
+// 18 bundle_channels (n_bundles x n_channels, its row count is n_bundles) and
+// 19 bundle_attributes (n_bundles x 5), after the common inputs, whose prices
+// are the 5 attribute prices and the base price of each firm.
+struct MenuInputs {
+  std::int32_t n_bundles = 0;                // rows of input 18
+  CommonInputs common;                       // inputs 1..17
+  const double* bundle_channels = nullptr;   // n_bundles x n_channels, input 18
+  const double* bundle_attributes = nullptr; // n_bundles x 5, input 19
+};
+
+// Called right after profit_dims: n_bundles is taken with the other
+// dimensions, before any value is checked.
+inline MenuInputs read_menu_inputs(frame::Call& call, const ProfitDims& d,
+                                   UtilityLayout channel_utility) {
+  MenuInputs in;
+  in.n_bundles = call.rows(18);
+  in.common = read_common_inputs(
+      call, d, {6, "the prices of 5 bundle attributes, then the base price", channel_utility,
+                16, true});
+  in.bundle_channels = call.values(18, std::int64_t{in.n_bundles} * d.n_channels,
+                                   "n_bundles x n_channels");
+  in.bundle_attributes = call.values(19, 5 * std::int64_t{in.n_bundles}, "n_bundles x 5");
+  return in;
+}
+
+struct MenuOutputs {
+  LeadingOutputs leading;        // outputs 1 and 2
+  double* shares_a;              // n_rows_a x n_bundles x 3, output 3
+  double* shares_b;              // n_rows_b x n_bundles x 3, output 4
+  double* channel_fee_revenue;   // n_channels x 1, output 5
+};
+
+inline MenuOutputs create_menu_outputs(frame::Call& call, const ProfitDims& d,
+                                       std::int32_t n_bundles) {
+  MenuOutputs out;
+  out.leading = create_leading_outputs(call);
+  out.shares_a = call.array({d.n_rows_a, n_bundles, 3});
+  out.shares_b = call.array({d.n_rows_b, n_bundles, 3});
+  out.channel_fee_revenue = create_channel_fee_revenue(call, d);
+  return out;
 }
 
 }  // namespace earnings

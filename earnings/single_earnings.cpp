@@ -11,46 +11,6 @@ namespace earnings {
 
 namespace {
 
-// t(s) = sum_k v(k) T(k, f_s) for the three slots in one pass over a row's
-// contiguous channel values: term k goes to lane k mod 8 of each slot's sum,
-// the last partial group padded with zeros, and the lanes are added
-// pairwise (the order over channels is free; this one depends on the index
-// alone, so equal calls give equal bits).
-inline void slot_channel_sums(const double* v,                 // n_channels, one row
-                              const double* const* slot_carriage,  // 3 columns of T
-                              std::ptrdiff_t channels, double* t) {
-  double lane0[kLanes] = {}, lane1[kLanes] = {}, lane2[kLanes] = {};
-  const double* T0 = slot_carriage[0];
-  const double* T1 = slot_carriage[1];
-  const double* T2 = slot_carriage[2];
-  std::ptrdiff_t k = 0;
-  for (; k + kLanes <= channels; k += kLanes)
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) {
-      lane0[l] += v[k + l] * T0[k + l];
-      lane1[l] += v[k + l] * T1[k + l];
-      lane2[l] += v[k + l] * T2[k + l];
-    }
-  if (k < channels) {
-    double x[kLanes] = {}, y0[kLanes] = {}, y1[kLanes] = {}, y2[kLanes] = {};
-    for (int l = 0; k + l < channels; ++l) {
-      x[l] = v[k + l];
-      y0[l] = T0[k + l];
-      y1[l] = T1[k + l];
-      y2[l] = T2[k + l];
-    }
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) {
-      lane0[l] += x[l] * y0[l];
-      lane1[l] += x[l] * y1[l];
-      lane2[l] += x[l] * y2[l];
-    }
-  }
-  t[0] = combine_lanes(lane0);
-  t[1] = combine_lanes(lane1);
-  t[2] = combine_lanes(lane2);
-}
-
 // Shares of one population, written into its rows x 3 output, row by row.
 void population_shares(double* shares,                 // rows x 3
                        const double* price_coef,       // rows
@@ -63,8 +23,11 @@ void population_shares(double* shares,                 // rows x 3
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
   for (std::ptrdiff_t i = 0; i < rows; ++i) {
-    double t[kSlots];  // t(i, s) = sum_k v(k, i) T(k, f_s)
-    slot_channel_sums(channel_utility + i * channels, slot_carriage, channels, t);
+    // t(i, s) = sum_k v(k, i) T(k, f_s), the three slots in one pass over
+    // the row's contiguous channel values, in the lane order of lane_dot
+    double t[kSlots];
+    lane_dot3(slot_carriage[0], slot_carriage[1], slot_carriage[2],
+              channel_utility + i * channels, channels, t);
     const double a = price_coef[i];
     // e(i, s) = exp(((a p(f_s) + xi(f_s)) + t(i, s)) q)
     const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t[0]) * q);

@@ -22,14 +22,9 @@ const frame::ModuleInfo frame::module_info = {
 
 void frame::gateway(Call& call) {
   const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
-  const std::int32_t n_bundles = call.rows(18);
-  const earnings::CommonInputs in = earnings::read_common_inputs(
-      call, d, {6, "the prices of 5 bundle attributes, then the base price",
-                earnings::UtilityLayout::not_read, 16, true});
-  const double* bundle_channels =
-      call.values(18, std::int64_t{n_bundles} * d.n_channels, "n_bundles x n_channels");
-  const double* bundle_attributes =
-      call.values(19, 5 * std::int64_t{n_bundles}, "n_bundles x 5");
+  const earnings::MenuInputs in =
+      earnings::read_menu_inputs(call, d, earnings::UtilityLayout::not_read);
+  const earnings::CommonInputs& c = in.common;
   // Within sums and probabilities by slot: inputs 21..26 for population A,
   // 28..33 for population B.
   const double* within_sum_a[3];
@@ -39,24 +34,22 @@ void frame::gateway(Call& call) {
   for (int s = 0; s < 3; ++s)
     within_sum_a[s] = call.values(21 + s, d.n_rows_a, "one per row of population A");
   for (int s = 0; s < 3; ++s)
-    within_prob_a[s] = call.values(24 + s, std::int64_t{d.n_rows_a} * n_bundles,
+    within_prob_a[s] = call.values(24 + s, std::int64_t{d.n_rows_a} * in.n_bundles,
                                    "n_rows_a x n_bundles");
   for (int s = 0; s < 3; ++s)
     within_sum_b[s] = call.values(28 + s, d.n_rows_b, "one per row of population B");
   for (int s = 0; s < 3; ++s)
-    within_prob_b[s] = call.values(31 + s, std::int64_t{d.n_rows_b} * n_bundles,
+    within_prob_b[s] = call.values(31 + s, std::int64_t{d.n_rows_b} * in.n_bundles,
                                    "n_rows_b x n_bundles");
 
-  const earnings::LeadingOutputs out = earnings::create_leading_outputs(call);
-  double* shares_a = call.array({d.n_rows_a, n_bundles, 3});
-  double* shares_b = call.array({d.n_rows_b, n_bundles, 3});
-  double* channel_fee_revenue = earnings::create_channel_fee_revenue(call, d);
+  const earnings::MenuOutputs out = earnings::create_menu_outputs(call, d, in.n_bundles);
 
   earnings::menu_earnings_presummed(
-      out.neg_chosen_profit, out.profit_by_firm, shares_a, shares_b, channel_fee_revenue,
-      in.chosen_firm, in.firm_prices[0], in.firm_prices[1], in.firm_prices[2],
-      in.firm_prices[3], in.carriage, in.price_coef_a, in.price_coef_b, in.channel_fees,
-      in.outer_scale, in.population_weights, in.fee_revenue_switch, in.firm_constants,
-      in.outside_term, bundle_channels, bundle_attributes, within_sum_a, within_prob_a,
-      within_sum_b, within_prob_b, d.n_channels, d.n_rows_a, d.n_rows_b, n_bundles);
+      out.leading.neg_chosen_profit, out.leading.profit_by_firm, out.shares_a, out.shares_b,
+      out.channel_fee_revenue, c.chosen_firm, c.firm_prices[0], c.firm_prices[1],
+      c.firm_prices[2], c.firm_prices[3], c.carriage, c.price_coef_a, c.price_coef_b,
+      c.channel_fees, c.outer_scale, c.population_weights, c.fee_revenue_switch,
+      c.firm_constants, c.outside_term, in.bundle_channels, in.bundle_attributes,
+      within_sum_a, within_prob_a, within_sum_b, within_prob_b, d.n_channels, d.n_rows_a,
+      d.n_rows_b, in.n_bundles);
 }

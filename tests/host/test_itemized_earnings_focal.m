@@ -15,11 +15,6 @@ function args = problem (n_a, n_b, n_k, focal)
           randn(4, 1), 0.5 + rand(max (n_a, n_b), 1), focal};
 end
 
-function out = run_n (f, n, args)
-  out = cell (1, n);
-  [out{:}] = f (args{:});
-end
-
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'purchase_a', ...
          'purchase_b', 'channel_fee_revenue'};
 
@@ -77,19 +72,8 @@ a = args; a{17} = zeros (8, 1);
 g = run_n (@itemized_earnings_focal, 7, a);
 expect_close (sum (reshape (g{3}, 8, 6), 2), ones (8, 1), 1e-14, 'six shares of A add up to 1');
 expect_close (sum (reshape (g{4}, 6, 6), 2), ones (6, 1), 1e-14, 'six shares of B add up to 1');
-for c = [1, 2.5, 3.7, 4]
-  a = args; a{1} = c;
-  g = run_n (@itemized_earnings_focal, 7, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
-for sw = [0, 2, 1 + eps, NaN]
-  a = args; a{15} = sw;
-  g = run_n (@itemized_earnings_focal, 7, a);
-  for k = 1:6
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{7}, zeros (7, 1)), 'switch %g left fee revenue on', sw);
-end
+expect_chosen_profit (@itemized_earnings_focal, 7, args, [1, 2.5, 3.7, 4]);
+expect_fee_switch_off (@itemized_earnings_focal, 7, args, got, names, [0, 2, 1 + eps, NaN], 7);
 for code = [1, 0, NaN, 4 + 4 * eps]
   a = args; a{13} = code; a{1} = 9; a{18} = -3; a{8} = 'not read'; a{17} = [];
   g = run_n (@itemized_earnings_focal, 7, a);

@@ -3,22 +3,6 @@
 addpath (fullfile (fileparts (mfilename ('fullpath')), 'ref'));
 rand ('state', 23); randn ('state', 23);
 
-function args = menu_problem (n_a, n_b, n_k, n_bundles)
-  % A random valid call: populations of different sizes, carriage with
-  % zeros and partial weights, bundles that leave channels out.
-  T = double (rand (n_k, 4) < 0.8); T(1:min (2, n_k), 2:3) = 0.5;
-  B = double (rand (n_bundles, n_k) < 0.6) .* (0.5 + rand (n_bundles, n_k));
-  P = @() [0.3 * rand(5, 1); 0.5 + rand];
-  args = {3, P(), P(), P(), P(), T, -0.5 - rand(n_a, 1), 0.2 * randn(n_a, n_k), ...
-          -0.5 - rand(n_b, 1), 0.2 * randn(n_b, n_k), 0.05 * rand(n_k, 4), 1.4, 0, ...
-          [0.45; 0.55], 1, randn(4, 1), 0.5 + rand(max (n_a, n_b), 1), B, rand(n_bundles, 5)};
-end
-
-function out = run5 (f, args)
-  out = cell (1, 5);
-  [out{:}] = f (args{:});
-end
-
 function six_outputs (args)
   out = cell (1, 6);
   [out{:}] = menu_earnings (args{:});
@@ -35,9 +19,9 @@ sizes = [9 13  6  5;      % populations of different sizes
          0  0  3  2];     % no rows
 for c = 1:rows (sizes)
   d = sizes(c, :);
-  args = menu_problem (d(1), d(2), d(3), d(4));
-  got = run5 (@menu_earnings, args);
-  want = run5 (@menu_earnings_ref, args);
+  args = menu_earnings_problem (d(1), d(2), d(3), d(4));
+  got = run_n (@menu_earnings, 5, args);
+  want = run_n (@menu_earnings_ref, 5, args);
   for k = 1:5
     expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
   end
@@ -48,52 +32,41 @@ for c = 1:rows (sizes)
 end
 
 % --- identities --------------------------------------------------------------
-args = menu_problem (11, 8, 7, 6);
-got = run5 (@menu_earnings, args);
+args = menu_earnings_problem (11, 8, 7, 6);
+got = run_n (@menu_earnings, 5, args);
 % Shares over bundles and slots plus the outside share add up to 1: with no
 % outside term the shares alone do.
 args0 = args; args0{17} = zeros (11, 1);
-got0 = run5 (@menu_earnings, args0);
+got0 = run_n (@menu_earnings, 5, args0);
 expect_close (sum (sum (got0{3}, 3), 2), ones (11, 1), 1e-14, 'shares of A add up to 1 with o = 0');
 expect_close (sum (sum (got0{4}, 3), 2), ones (8, 1), 1e-14, 'shares of B add up to 1 with o = 0');
 assert (all (sum (sum (got{3}, 3), 2) < 1), 'a positive outside term takes a share');
 % The fee switch changes only channel_fee_revenue; regime_code changes nothing.
-for sw = [0, 2, 1 + eps, NaN]
-  a = args; a{15} = sw;
-  g = run5 (@menu_earnings, a);
-  for k = 1:4
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{5}, zeros (7, 1)), 'switch %g left fee revenue on', sw);
-end
+expect_fee_switch_off (@menu_earnings, 5, args, got, names, [0, 2, 1 + eps, NaN], 7);
 for code = {1, 4, NaN, [], 'text'}
   a = args; a{13} = code{1};
-  assert (isequal (run5 (@menu_earnings, a), got), 'regime_code changed the outputs');
+  assert (isequal (run_n (@menu_earnings, 5, a), got), 'regime_code changed the outputs');
 end
 % neg_chosen_profit is minus the chosen firm's profit; the firm truncates.
-for c = [1, 1.99, 3.7, 4]
-  a = args; a{1} = c;
-  g = run5 (@menu_earnings, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
+expect_chosen_profit (@menu_earnings, 5, args, [1, 1.99, 3.7, 4]);
 % Population weights (1, 0): firm 2 earns nothing; firms 3 and 4 only from A.
 a = args; a{14} = [1; 0];
-g = run5 (@menu_earnings, a);
+g = run_n (@menu_earnings, 5, a);
 b = args; b{14} = [1; 1]; b{9} = b{9}(1:0); b{10} = b{10}(1:0, :);
-h = run5 (@menu_earnings, b);
+h = run_n (@menu_earnings, 5, b);
 assert (g{2}(2) == 0, 'firm 2 earns with population B weighted 0');
 expect_close (g{2}([1 3 4]), h{2}([1 3 4]), 1e-14, 'firms 3 and 4 with population B weighted 0');
 
 % --- team size -----------------------------------------------------------------
-args = menu_problem (4100, 3900, 49, 20);
-got = run5 (@menu_earnings, args);
+args = menu_earnings_problem (4100, 3900, 49, 20);
+got = run_n (@menu_earnings, 5, args);
 one = call_with_thread_limit (1, 'menu_earnings', 5, args{:});
 for k = 1:5
   assert (isequal (one{k}, got{k}), 'one thread differs from the default team in %s', names{k});
 end
 
 % --- caller errors ---------------------------------------------------------------
-args = menu_problem (5, 4, 6, 3);
+args = menu_earnings_problem (5, 4, 6, 3);
 bad = {
   'nrhs',            {args{1:18}},                                   '19 inputs';
   'indexOutOfRange', [{5}, args(2:end)],                            'input 1 (chosen_firm)';

@@ -4,37 +4,11 @@
 addpath (fullfile (fileparts (mfilename ('fullpath')), 'ref'));
 rand ('state', 29); randn ('state', 29);
 
-function args = menu_problem (n_a, n_b, n_k, n_bundles)
-  T = double (rand (n_k, 4) < 0.8); T(1:min (2, n_k), 2:3) = 0.5;
-  B = double (rand (n_bundles, n_k) < 0.6) .* (0.5 + rand (n_bundles, n_k));
-  P = @() [0.3 * rand(5, 1); 0.5 + rand];
-  args = {3, P(), P(), P(), P(), T, -0.5 - rand(n_a, 1), 0.2 * randn(n_a, n_k), ...
-          -0.5 - rand(n_b, 1), 0.2 * randn(n_b, n_k), 0.05 * rand(n_k, 4), 1.4, 0, ...
-          [0.45; 0.55], 1, randn(4, 1), 0.5 + rand(max (n_a, n_b), 1), B, rand(n_bundles, 5)};
-end
-
-function args = with_within (args, within_a, within_b)
-  % Inputs 20 to 33 from the within-firm terms of both populations.
-  args(20) = {[]};
-  for s = 1:3
-    args{20 + s} = within_a.sum(:, s);
-    args{23 + s} = within_a.prob(:, :, s);
-    args{27 + s} = within_b.sum(:, s);
-    args{30 + s} = within_b.prob(:, :, s);
-  end
-  args(27) = {[]};
-end
-
 function within = random_within (n, n_bundles)
   % Within terms as a caller may pass them: sums and probabilities that do
   % not belong together, probabilities that do not add up to 1.
   within.sum = 0.5 + 3 * rand (n, 3);
   within.prob = rand (n, n_bundles, 3) / max (n_bundles, 1);
-end
-
-function out = run5 (f, args)
-  out = cell (1, 5);
-  [out{:}] = f (args{:});
 end
 
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
@@ -48,21 +22,21 @@ sizes = [9 13  6  5;
          0  0  3  2];
 for c = 1:rows (sizes)
   d = sizes(c, :);
-  args = with_within (menu_problem (d(1), d(2), d(3), d(4)), ...
+  args = menu_with_within (menu_earnings_problem (d(1), d(2), d(3), d(4)), ...
                       random_within (d(1), d(4)), random_within (d(2), d(4)));
-  got = run5 (@menu_earnings_presummed, args);
-  want = run5 (@menu_earnings_presummed_ref, args);
+  got = run_n (@menu_earnings_presummed, 5, args);
+  want = run_n (@menu_earnings_presummed_ref, 5, args);
   for k = 1:5
     expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
   end
 end
 
 % --- the within terms of menu_earnings give menu_earnings' outputs -----------
-base = menu_problem (40, 27, 9, 7);
+base = menu_earnings_problem (40, 27, 9, 7);
 [~, ~, ~, ~, ~, within_a, within_b] = menu_earnings_ref (base{:});
-args = with_within (base, within_a, within_b);
-got = run5 (@menu_earnings_presummed, args);
-want = run5 (@menu_earnings, base);
+args = menu_with_within (base, within_a, within_b);
+got = run_n (@menu_earnings_presummed, 5, args);
+want = run_n (@menu_earnings, 5, base);
 for k = 1:5
   expect_close (got{k}, want{k}, 1e-12, ['same as menu_earnings: ' names{k}]);
 end
@@ -70,31 +44,26 @@ end
 % --- inputs that are not read, the switch, a zero within sum ------------------
 a = args;
 a{8} = 'x'; a{10} = {}; a{13} = NaN; a{20} = struct (); a{27} = int8 (1);
-assert (isequal (run5 (@menu_earnings_presummed, a), got), 'an unread input changed the outputs');
-for sw = [0, NaN]
-  a = args; a{15} = sw;
-  g = run5 (@menu_earnings_presummed, a);
-  for k = 1:4
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{5}, zeros (9, 1)), 'switch %g left fee revenue on', sw);
-end
+assert (isequal (run_n (@menu_earnings_presummed, 5, a), got), ...
+        'an unread input changed the outputs');
+expect_fee_switch_off (@menu_earnings_presummed, 5, args, got, names, [0, NaN], 9);
 % A within sum of 0 at slot 2 of row 3 of A: no share at that slot.
 a = args; a{22}(3) = 0;
-g = run5 (@menu_earnings_presummed, a);
+g = run_n (@menu_earnings_presummed, 5, a);
 assert (all (g{3}(3, :, 2) == 0) && all (g{3}(3, :, [1 3])(:) > 0), 'zero within sum');
 
 % --- team size (the fee payments run on the team) -----------------------------
-base = menu_problem (3300, 2900, 49, 15);
-args = with_within (base, random_within (3300, 15), random_within (2900, 15));
-got = run5 (@menu_earnings_presummed, args);
+base = menu_earnings_problem (3300, 2900, 49, 15);
+args = menu_with_within (base, random_within (3300, 15), random_within (2900, 15));
+got = run_n (@menu_earnings_presummed, 5, args);
 one = call_with_thread_limit (1, 'menu_earnings_presummed', 5, args{:});
 for k = 1:5
   assert (isequal (one{k}, got{k}), 'one thread differs from the default team in %s', names{k});
 end
 
 % --- caller errors -----------------------------------------------------------------
-args = with_within (menu_problem (5, 4, 6, 3), random_within (5, 3), random_within (4, 3));
+args = menu_with_within (menu_earnings_problem (5, 4, 6, 3), random_within (5, 3), ...
+                         random_within (4, 3));
 bad = {
   'nrhs',            args(1:32),                                      '33 inputs';
   'indexOutOfRange', [{4.5 + 1}, args(2:end)],                       'input 1 (chosen_firm)';

@@ -14,11 +14,6 @@ function args = problem (n_a, n_b, n_k)
           0.05 * rand(n_k, 4), 1.6, randn(4, 1), [0.3; 0.7], 1, lists, membership};
 end
 
-function out = run_n (f, n, args)
-  out = cell (1, n);
-  [out{:}] = f (args{:});
-end
-
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
 
 % --- against the reference (n_a, n_b, n_channels) -----------------------
@@ -59,11 +54,7 @@ w = run_n (@pick_earnings_ref, 5, a);
 expect_close (g{2}, w{2}, 1e-12, 'profits with firm 3 carrying nothing');
 
 % --- identities -------------------------------------------------------
-for c = [1, 2.2, 3.7, 4]
-  a = args; a{1} = c;
-  g = run_n (@pick_earnings, 5, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
+expect_chosen_profit (@pick_earnings, 5, args, [1, 2.2, 3.7, 4]);
 for sw = [0, 2, NaN]
   a = args; a{15} = sw; a{17} = [];
   g = run_n (@pick_earnings, 5, a);

@@ -12,23 +12,14 @@ function args = problem (n_a, n_b, n_k)
           [0.4; 0.6], 1, randn(4, 1), 0.5 + rand(max (n_a, n_b), 1)};
 end
 
-function out = run_n (f, n, args)
-  out = cell (1, n);
-  [out{:}] = f (args{:});
-end
-
-function out = run5 (f, args)
-  out = run_n (f, 5, args);
-end
-
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
 
 % --- against the reference, populations of different sizes -------------
 for dims = {[7, 11, 5], [12, 4, 9], [6, 6, 0], [0, 0, 3]}
   d = dims{1};
   args = problem (d(1), d(2), d(3));
-  got = run5 (@single_earnings, args);
-  want = run5 (@single_earnings_ref, args);
+  got = run_n (@single_earnings, 5, args);
+  want = run_n (@single_earnings_ref, 5, args);
   for k = 1:5
     expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
   end
@@ -36,50 +27,39 @@ end
 
 % --- identities -------------------------------------------------------
 args = problem (9, 5, 6);
-got = run5 (@single_earnings, args);
+got = run_n (@single_earnings, 5, args);
 % each row's shares and its outside probability add up to 1: with o = 0
 % the shares alone do, with o > 0 they fall short of 1.
 args0 = args; args0{17} = zeros (9, 1);
-got0 = run5 (@single_earnings, args0);
+got0 = run_n (@single_earnings, 5, args0);
 expect_close (sum (got0{3}, 2), ones (9, 1), 1e-14, 'shares of A add up to 1 with o = 0');
 expect_close (sum (got0{4}, 2), ones (5, 1), 1e-14, 'shares of B add up to 1 with o = 0');
 assert (all (sum (got{3}, 2) < 1) && all (sum (got{4}, 2) < 1), 'a positive outside term takes a share');
 % neg_chosen_profit is minus the chosen firm's profit; the firm truncates
-for c = [1, 1.99, 2, 3.7, 4]
-  a = args; a{1} = c;
-  g = run5 (@single_earnings, a);
-  assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
-end
+expect_chosen_profit (@single_earnings, 5, args, [1, 1.99, 2, 3.7, 4]);
 % the fee switch changes only channel_fee_revenue
-for sw = [0, 2, 1 + eps, NaN]
-  a = args; a{15} = sw;
-  g = run5 (@single_earnings, a);
-  for k = 1:4
-    assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
-  end
-  assert (isequal (g{5}, zeros (6, 1)), 'switch %g left fee revenue on', sw);
-end
+expect_fee_switch_off (@single_earnings, 5, args, got, names, [0, 2, 1 + eps, NaN], 6);
 assert (any (got{5} != 0), 'switch on gives fee revenue');
 % a regime code that does not match gives all zeros, checking nothing else
 for code = [4, 0, NaN, 1 + eps]
   a = args; a{13} = code; a{1} = 99; a{17} = []; a{8} = 'not read';
-  g = run5 (@single_earnings, a);
+  g = run_n (@single_earnings, 5, a);
   assert (g{1} == 0 && isequal (g{2}, zeros (4, 1)) && isequal (g{3}, zeros (9, 3)) ...
           && isequal (g{4}, zeros (5, 3)) && isequal (g{5}, zeros (6, 1)), 'regime %g', code);
 end
 % a firm that carries nothing still sells at its price, with no fee cost
 a = args; a{6}(:, 4) = 0;
-g = run5 (@single_earnings, a);
+g = run_n (@single_earnings, 5, a);
 w = a{14};
 expect_close (g{2}(4), 2.1 * (w(1) * sum (g{3}(:, 3)) + w(2) * sum (g{4}(:, 3))), 1e-13, ...
               'profit of a firm without channels');
 % population weights (0, 1): firm 1 earns nothing
 a = args; a{14} = [0; 1];
-g = run5 (@single_earnings, a);
+g = run_n (@single_earnings, 5, a);
 assert (g{2}(1) == 0, 'firm 1 without population A');
 % a dimension of 0 gives empty outputs
 a = problem (4, 3, 0);
-g = run5 (@single_earnings, a);
+g = run_n (@single_earnings, 5, a);
 assert (isequal (size (g{5}), [0, 1]), 'no channels: empty fee revenue');
 
 % --- caller errors ----------------------------------------------------
