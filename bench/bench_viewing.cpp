@@ -153,13 +153,13 @@ void BM_viewing_exp_log(benchmark::State& state) {
   for (double& v : x) v = state.range(0) == 0 ? -8.0 * unit(rng) : 1.0 + 10080.0 * unit(rng);
   for (auto _ : state) {
     if (state.range(0) == 0)
-      demand::exp_array(x.data(), y.data(), cells);
+      frame::exp_array(x.data(), y.data(), cells);
     else
-      demand::log_array(x.data(), y.data(), cells);
+      frame::log_array(x.data(), y.data(), cells);
     benchmark::DoNotOptimize(y.data());
   }
   state.SetItemsProcessed(state.iterations() * cells);
-  state.SetLabel(std::string(state.range(0) == 0 ? "exp, " : "log, ") + demand::vector_math_name());
+  state.SetLabel(std::string(state.range(0) == 0 ? "exp, " : "log, ") + frame::vector_math_name());
 }
 BENCHMARK(BM_viewing_exp_log)->Arg(0)->Arg(1);
 

@@ -68,9 +68,9 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
   double* log_cdf = scratch.log_cdf.data();
   // g = exp(0 - 0.5 z z), Phi(z), log Phi(z) for the whole market.
   for (std::ptrdiff_t q = 0; q < cells; ++q) g[q] = normal_cdf_exponent(z[q]);
-  exp_array(g, g, cells);
+  frame::exp_array(g, g, cells);
   for (std::ptrdiff_t q = 0; q < cells; ++q) cdf[q] = normal_cdf_with_factor(z[q], g[q]);
-  log_array(cdf, log_cdf, cells);
+  frame::log_array(cdf, log_cdf, cells);
 
   double* w1 = scratch.weight_1.data();
   double* w2 = scratch.weight_2.data();
@@ -125,8 +125,8 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
   }
 
   // L(j) = log(10080 s(j) + 1) for the whole market.
-  log_array(out.log_minutes_1, out.log_minutes_1, cells);
-  log_array(out.log_minutes_2, out.log_minutes_2, cells);
+  frame::log_array(out.log_minutes_1, out.log_minutes_1, cells);
+  frame::log_array(out.log_minutes_2, out.log_minutes_2, cells);
 
   double* x1 = scratch.exponent_1.data();
   double* x2 = scratch.exponent_2.data();
@@ -144,8 +144,8 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     x2[i] = scale * exponent_2;
   }
   // exp_viewing_utility = exp(utility_scale x)
-  exp_array(x1, x1, households);
-  exp_array(x2, x2, households);
+  frame::exp_array(x1, x1, households);
+  frame::exp_array(x2, x2, households);
   for (std::ptrdiff_t i = 0; i < households; ++i) {
     out.exp_viewing_utility_1[i * out.utility_stride] = x1[i];
     out.exp_viewing_utility_2[i * out.utility_stride] = x2[i];

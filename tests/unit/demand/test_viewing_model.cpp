@@ -56,13 +56,13 @@ TEST(VectorMath, ExpAndLogAgreeWithGlibcToOneUlpAndMatchItAtSpecialValues) {
   const double specials[] = {0.0, -0.0, 1.0, -1.0, 710.0, -746.0, INFINITY, -INFINITY, nan};
   x.insert(x.end(), std::begin(specials), std::end(specials));
   std::vector<double> y(x.size());
-  demand::exp_array(x.data(), y.data(), static_cast<std::ptrdiff_t>(x.size()));
+  frame::exp_array(x.data(), y.data(), static_cast<std::ptrdiff_t>(x.size()));
   for (std::size_t q = 0; q < x.size(); ++q) {
     const double want = std::exp(x[q]);
     if (std::isnan(want) || std::isinf(want) || want == 0.0 || x[q] == 0.0) {
       EXPECT_TRUE(std::isnan(want) ? std::isnan(y[q]) : y[q] == want) << "exp(" << x[q] << ")";
     } else {
-      EXPECT_LE(ulps(y[q], want), 1) << "exp(" << x[q] << ") with " << demand::vector_math_name();
+      EXPECT_LE(ulps(y[q], want), 1) << "exp(" << x[q] << ") with " << frame::vector_math_name();
     }
   }
 
@@ -76,13 +76,13 @@ TEST(VectorMath, ExpAndLogAgreeWithGlibcToOneUlpAndMatchItAtSpecialValues) {
   const double log_specials[] = {1.0, 0.0, -0.0, -1.0, 4.9e-324, INFINITY, nan};
   z.insert(z.end(), std::begin(log_specials), std::end(log_specials));
   std::vector<double> w(z.size());
-  demand::log_array(z.data(), w.data(), static_cast<std::ptrdiff_t>(z.size()));
+  frame::log_array(z.data(), w.data(), static_cast<std::ptrdiff_t>(z.size()));
   for (std::size_t q = 0; q < z.size(); ++q) {
     const double want = std::log(z[q]);
     if (std::isnan(want) || std::isinf(want) || want == 0.0) {
       EXPECT_TRUE(std::isnan(want) ? std::isnan(w[q]) : w[q] == want) << "log(" << z[q] << ")";
     } else {
-      EXPECT_LE(ulps(w[q], want), 1) << "log(" << z[q] << ") with " << demand::vector_math_name();
+      EXPECT_LE(ulps(w[q], want), 1) << "log(" << z[q] << ") with " << frame::vector_math_name();
     }
   }
 }
