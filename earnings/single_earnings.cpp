@@ -1,9 +1,10 @@
 #include "earnings/single_earnings.hpp"
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 
+#include "common/vector_math.hpp"
 #include "common/work.hpp"
 #include "earnings/profit_common.hpp"
 
@@ -11,8 +12,14 @@ namespace earnings {
 
 namespace {
 
-// Shares of one population, written into its rows x 3 output, row by row.
+constexpr std::ptrdiff_t kRowBlock = 256;  // rows whose exponents go through exp_array together
+
+// Shares of one population, written into its rows x 3 output block by block
+// of rows, and their sums by slot, share_sum[s] = sum_i share(i, s), in the
+// lane order of lane_sum (row i to lane i mod 8), taken as the shares are
+// formed.
 void population_shares(double* shares,                 // rows x 3
+                       double* share_sum,              // 3
                        const double* price_coef,       // rows
                        const double* channel_utility,  // n_channels x rows
                        const double* const* slot_carriage,  // 3 columns of T: T(., f_s)
@@ -22,22 +29,35 @@ void population_shares(double* shares,                 // rows x 3
                        double q, std::int32_t n_channels, std::int32_t n_rows) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
-  for (std::ptrdiff_t i = 0; i < rows; ++i) {
-    // t(i, s) = sum_k v(k, i) T(k, f_s), the three slots in one pass over
-    // the row's contiguous channel values, in the lane order of lane_dot
-    double t[kSlots];
-    lane_dot3(slot_carriage[0], slot_carriage[1], slot_carriage[2],
-              channel_utility + i * channels, channels, t);
-    const double a = price_coef[i];
+  double lane[kSlots][kLanes] = {};
+  double e[kSlots][kRowBlock];  // exponents, then e(i, s)
+  for (std::ptrdiff_t i0 = 0; i0 < rows; i0 += kRowBlock) {
+    const std::ptrdiff_t n = std::min(kRowBlock, rows - i0);
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+      const std::ptrdiff_t i = i0 + j;
+      // t(i, s) = sum_k v(k, i) T(k, f_s), the three slots in one pass over
+      // the row's contiguous channel values, in the lane order of lane_dot
+      double t[kSlots];
+      lane_dot3(slot_carriage[0], slot_carriage[1], slot_carriage[2],
+                channel_utility + i * channels, channels, t);
+      const double a = price_coef[i];
+      // ((a p(f_s) + xi(f_s)) + t(i, s)) q
+      for (int s = 0; s < kSlots; ++s)
+        e[s][j] = ((a * slot_price[s] + slot_constant[s]) + t[s]) * q;
+    }
     // e(i, s) = exp(((a p(f_s) + xi(f_s)) + t(i, s)) q)
-    const double e1 = std::exp(((a * slot_price[0] + slot_constant[0]) + t[0]) * q);
-    const double e2 = std::exp(((a * slot_price[1] + slot_constant[1]) + t[1]) * q);
-    const double e3 = std::exp(((a * slot_price[2] + slot_constant[2]) + t[2]) * q);
-    const double denominator = e1 + e2 + e3 + outside_term[i];  // D(i), left to right
-    shares[i] = e1 / denominator;
-    shares[i + rows] = e2 / denominator;
-    shares[i + 2 * rows] = e3 / denominator;
+    for (int s = 0; s < kSlots; ++s) frame::exp_array(e[s], e[s], n);
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+      const std::ptrdiff_t i = i0 + j;
+      const double denominator = e[0][j] + e[1][j] + e[2][j] + outside_term[i];  // D(i), left to right
+      for (int s = 0; s < kSlots; ++s) {
+        const double share = e[s][j] / denominator;  // share(i, s) = e(i, s) / D(i)
+        shares[i + s * rows] = share;
+        lane[s][i % kLanes] += share;
+      }
+    }
   }
+  for (int s = 0; s < kSlots; ++s) share_sum[s] = combine_lanes(lane[s]);
 }
 
 }  // namespace
@@ -58,6 +78,7 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
   const double price[kFirms] = {firm_price_1[0], firm_price_2[0], firm_price_3[0],
                                 firm_price_4[0]};
 
+  double share_sum_a[kSlots], share_sum_b[kSlots];  // SA(s), SB(s)
   for (Population p : {Population::a, Population::b}) {
     const double* slot_carriage[kSlots];
     double slot_price[kSlots], slot_constant[kSlots];
@@ -68,22 +89,15 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
       slot_constant[s] = firm_constants[f];
     }
     if (p == Population::a)
-      population_shares(shares_a, price_coef_a, channel_utility_a, slot_carriage,
+      population_shares(shares_a, share_sum_a, price_coef_a, channel_utility_a, slot_carriage,
                         slot_price, slot_constant, outside_term, q, n_channels, n_rows_a);
     else
-      population_shares(shares_b, price_coef_b, channel_utility_b, slot_carriage,
+      population_shares(shares_b, share_sum_b, price_coef_b, channel_utility_b, slot_carriage,
                         slot_price, slot_constant, outside_term, q, n_channels, n_rows_b);
   }
 
-  // Population share sums by slot, then subscribers by firm:
+  // Subscribers by firm from the population share sums by slot:
   //   N(1) = w(1) SA(1), N(2) = w(2) SB(1), N(f) = w(1) SA(s) + w(2) SB(s), f = 3, 4.
-  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
-  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
-  double share_sum_a[kSlots], share_sum_b[kSlots];
-  for (int s = 0; s < kSlots; ++s) {
-    share_sum_a[s] = lane_sum(shares_a + s * rows_a, rows_a);
-    share_sum_b[s] = lane_sum(shares_b + s * rows_b, rows_b);
-  }
   double firm_subscribers[kFirms];
   aggregate_profit_by_firm(share_sum_a, share_sum_b, population_weights, firm_subscribers);
 

@@ -17,7 +17,8 @@ namespace earnings {
 //   N(f)  = population-weighted subscribers of firm f
 //   Pi(f) = (p(f) - C(f)) N(f)
 //   R(k)  = sum_f (T(k, f) N(f)) fee(k, f), firm 1 first, when the switch is on.
-// Serial. Called only when regime_code is 1.0 (the gateway's regime test).
+// Serial; the exponentials go through frame::exp_array, block by block of
+// rows. Called only when regime_code is 1.0 (the gateway's regime test).
 void single_earnings(
     double* neg_chosen_profit,          // 1, output 1
     double* profit_by_firm,             // 4, output 2

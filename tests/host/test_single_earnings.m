@@ -15,7 +15,7 @@ end
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
 
 % --- against the reference, populations of different sizes -------------
-for dims = {[7, 11, 5], [12, 4, 9], [6, 6, 0], [0, 0, 3]}
+for dims = {[7, 11, 5], [12, 4, 9], [6, 6, 0], [0, 0, 3], [600, 263, 5]}  % the last: several row blocks, a partial one at the end
   d = dims{1};
   args = problem (d(1), d(2), d(3));
   got = run_n (@single_earnings, 5, args);
