@@ -1,10 +1,10 @@
 #include "earnings/pick_earnings.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "common/parallel.hpp"
+#include "common/vector_math.hpp"
 #include "common/work.hpp"
 #include "earnings/profit_common.hpp"
 
@@ -64,6 +64,8 @@ void population_shares(const PickCall& call, const PickPopulation& pop) {
     xi[s] = call.firm_constants[f];
   }
   double carried[kSlots][kRowBlock];
+  double e1[kSlots][kRowBlock], e2[kSlots][kRowBlock];
+  double prob_1[kSlots][kRowBlock], prob_2[kSlots][kRowBlock], nest[kSlots][kRowBlock];
   for (std::ptrdiff_t r0 = 0; r0 < rows; r0 += kRowBlock) {
     const std::ptrdiff_t n = std::min<std::ptrdiff_t>(kRowBlock, rows - r0);
     // U2(r, f_s) = sum_c u(r, c) T(c, f_s), channels in order
@@ -78,28 +80,39 @@ void population_shares(const PickCall& call, const PickPopulation& pop) {
         carried[2][j] += u[j] * t2;
       }
     }
-    for (std::ptrdiff_t j = 0; j < n; ++j) {
-      const std::ptrdiff_t r = r0 + j;
-      const double a = pop.price_coef[r];
-      double nest[kSlots], prob_1[kSlots], prob_2[kSlots];
-      for (int s = 0; s < kSlots; ++s) {
-        const std::ptrdiff_t f = firm_column(pop.which, s);
+    // Exponents of both products, then E(r, 1, s) and E(r, 2, s) by exp_array.
+    for (int s = 0; s < kSlots; ++s) {
+      const std::ptrdiff_t f = firm_column(pop.which, s);
+      for (std::ptrdiff_t j = 0; j < n; ++j) {
+        const std::ptrdiff_t r = r0 + j;
+        const double a = pop.price_coef[r];
         double picked = 0.0;  // U1(r, f) = sum_k u(r, L(r, k, f)), without carriage
         for (int k = 0; k < kPickSize; ++k)
           picked += pop.channel_utility[r + rows * (listed(call, r, k, f) - 1)];
-        const double e1 = std::exp((a * pick_price[s] + picked) * kInverseNestLambda);        // E1
-        const double e2 = std::exp((a * carried_price[s] + carried[s][j]) * kInverseNestLambda);  // E2
-        const double within_sum = e1 + e2;  // W
-        prob_1[s] = e1 / within_sum;
-        prob_2[s] = e2 / within_sum;
-        // N(s) = exp((log(W) lambda + xi(f)) q)
-        nest[s] = std::exp((std::log(within_sum) * kNestLambda + xi[s]) * call.inv_scale);
+        e1[s][j] = (a * pick_price[s] + picked) * kInverseNestLambda;
+        e2[s][j] = (a * carried_price[s] + carried[s][j]) * kInverseNestLambda;
       }
-      const double D = nest[0] + nest[1] + nest[2] + 1.0;  // D(r)
+      frame::exp_array(e1[s], e1[s], n);  // E1 = exp((a pick_price + U1) (1 / lambda))
+      frame::exp_array(e2[s], e2[s], n);  // E2 = exp((a carried_price + U2) (1 / lambda))
+      for (std::ptrdiff_t j = 0; j < n; ++j) {
+        const double within_sum = e1[s][j] + e2[s][j];  // W
+        prob_1[s][j] = e1[s][j] / within_sum;
+        prob_2[s][j] = e2[s][j] / within_sum;
+        nest[s][j] = within_sum;
+      }
+      // N(s) = exp((log(W) lambda + xi(f)) q)
+      frame::log_array(nest[s], nest[s], n);
+      for (std::ptrdiff_t j = 0; j < n; ++j)
+        nest[s][j] = (nest[s][j] * kNestLambda + xi[s]) * call.inv_scale;
+      frame::exp_array(nest[s], nest[s], n);
+    }
+    for (std::ptrdiff_t j = 0; j < n; ++j) {
+      const std::ptrdiff_t r = r0 + j;
+      const double D = nest[0][j] + nest[1][j] + nest[2][j] + 1.0;  // D(r)
       for (int s = 0; s < kSlots; ++s) {
-        const double firm_choice_prob = nest[s] / D;
-        pop.shares[r + 2 * rows * s] = firm_choice_prob * prob_1[s];         // share(r, 1, s)
-        pop.shares[r + rows + 2 * rows * s] = firm_choice_prob * prob_2[s];  // share(r, 2, s)
+        const double firm_choice_prob = nest[s][j] / D;
+        pop.shares[r + 2 * rows * s] = firm_choice_prob * prob_1[s][j];         // share(r, 1, s)
+        pop.shares[r + rows + 2 * rows * s] = firm_choice_prob * prob_2[s][j];  // share(r, 2, s)
       }
     }
   }

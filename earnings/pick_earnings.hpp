@@ -20,7 +20,8 @@ namespace earnings {
 //            + (carried_price - sum_c fee(c, f) T(c, f)) share(r, 2, s)
 //   F(r, c) = sum_s ((M(r, c, f_s) share(r, 1, s) + share(r, 2, s)) fee(c, f_s)) T(c, f_s)
 //     (switch on; M = pick_membership).
-// Shares on the calling thread; row profits and fee payments in two parallel
+// Shares on the calling thread, their exp and log by frame::exp_array and
+// frame::log_array over blocks of rows; row profits and fee payments in two parallel
 // loops over the rows of A and of B (default team, static schedule); sums
 // over rows on the calling thread. Row r of population B reads row r of the
 // pick inputs, which have n_rows_a rows (n_rows_b <= n_rows_a).

@@ -17,7 +17,7 @@ end
 names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel_fee_revenue'};
 
 % --- against the reference (n_a, n_b, n_channels) -----------------------
-for dims = {[9, 6, 20], [5, 5, 16], [8, 3, 5], [6, 0, 15], [4, 4, 1]}
+for dims = {[9, 6, 20], [5, 5, 16], [8, 3, 5], [6, 0, 15], [4, 4, 1], [300, 131, 20]}  % the last: several row blocks, a partial one at the end
   d = dims{1};
   args = problem (d(1), d(2), d(3));
   got = run_n (@pick_earnings, 5, args);
