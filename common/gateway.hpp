@@ -59,8 +59,6 @@ class Call {
   const double* values(int input, std::int64_t needed, const char* what);
   // First element of a real double input that holds at least one value.
   double scalar(int input);
-  // Flag: first element compared for exact equality.
-  bool flag(int input, double expected) { return scalar(input) == expected; }
   // Scalar integer-valued input, truncated, which must lie in lo..hi.
   std::int32_t integer(int input, std::int32_t lo, std::int32_t hi, const char* what);
   // `n` integer-valued elements, truncated; each must lie in lo..hi.
