@@ -29,9 +29,9 @@ constexpr int kTileCols = kWidth == 8 ? 4 : 6;
 //   s_cols: kTileCols rows of s, the columns j of the tile.
 // Full rows are stored whole; an edge panel keeps its first ni rows.
 template <int NJ>
-void accumulate_tile(int ni, const double* s_rows, const double* a_rows,
-                     const double* s_cols, std::ptrdiff_t draws, double draws_count,
-                     double* P, double* Q, std::ptrdiff_t rows) {
+void accumulate_tile(int ni, const double* s_rows, const double* a_rows, const double* s_cols,
+                     std::ptrdiff_t draws, double draws_count, double* P, double* Q,
+                     std::ptrdiff_t rows) {
   Vec p[NJ] = {}, q[NJ] = {};
   for (std::ptrdiff_t r = 0; r < draws; ++r) {
     const Vec s_i = frame::load(s_rows + r * kWidth);
@@ -57,8 +57,8 @@ void accumulate_tile(int ni, const double* s_rows, const double* a_rows,
   }
 }
 
-using TileKernel = void (*)(int, const double*, const double*, const double*,
-                            std::ptrdiff_t, double, double*, double*, std::ptrdiff_t);
+using TileKernel = void (*)(int, const double*, const double*, const double*, std::ptrdiff_t,
+                            double, double*, double*, std::ptrdiff_t);
 
 template <int... NJ>
 constexpr auto tile_kernels(std::integer_sequence<int, NJ...>) {
@@ -115,24 +115,35 @@ void share_derivs(double* share_derivative_utility, double* share_derivative_sca
     i0 = k.i1;
     if (k.e <= k.b) continue;
     const std::ptrdiff_t m = k.i1 - k.i0, n = k.e - k.b;
-    const std::ptrdiff_t m_pad = round_up(m, kWidth), n_pad = round_up(n, kTileCols);
 
-    // Pack the set, draw by draw (each draw's rows are contiguous in s and x):
-    // s(i,r) and a(i,r) = (c x(i,r)) s(i,r) of the rows, s(j,r) of the columns.
-    for (std::ptrdiff_t r = 0; r < draws; ++r) {
-      const double* s_r = s + r * rows;
-      const double* x_r = x + r * rows;
-      for (std::ptrdiff_t t = 0; t < m_pad; ++t) {
-        const std::ptrdiff_t at = (t / kWidth) * draws * kWidth + r * kWidth + t % kWidth;
-        const std::ptrdiff_t i = k.i0 + t;
-        s_rows[at] = t < m ? s_r[i] : 0.0;
-        a_rows[at] = t < m ? (c * x_r[i]) * s_r[i] : 0.0;  // (c x(i,r)) s(i,r)
+    // Pack the set: s(i,r) and a(i,r) = (c x(i,r)) s(i,r) of its rows, s(j,r)
+    // of its columns.
+    for (std::ptrdiff_t t0 = 0; t0 < m; t0 += kWidth) {
+      double* s_panel = s_rows.data() + t0 * draws;
+      double* a_panel = a_rows.data() + t0 * draws;
+      const std::ptrdiff_t nt = std::min<std::ptrdiff_t>(kWidth, m - t0);
+      const std::ptrdiff_t i = k.i0 + t0;
+      for (std::ptrdiff_t r = 0; r < draws; ++r) {
+        if (nt == kWidth) {
+          const Vec s_ir = frame::load(s + r * rows + i);
+          frame::store(s_panel + r * kWidth, s_ir);
+          frame::store(a_panel + r * kWidth, (c * frame::load(x + r * rows + i)) * s_ir);
+        } else {
+          for (std::ptrdiff_t t = 0; t < kWidth; ++t) {
+            const double s_ir = t < nt ? s[r * rows + i + t] : 0.0;
+            s_panel[r * kWidth + t] = s_ir;
+            a_panel[r * kWidth + t] = t < nt ? (c * x[r * rows + i + t]) * s_ir : 0.0;
+          }
+        }
       }
-      for (std::ptrdiff_t u = 0; u < n_pad; ++u) {
-        const std::ptrdiff_t at =
-            (u / kTileCols) * draws * kTileCols + r * kTileCols + u % kTileCols;
-        s_cols[at] = u < n ? s_r[k.b + u] : 0.0;
-      }
+    }
+    for (std::ptrdiff_t u0 = 0; u0 < n; u0 += kTileCols) {
+      double* s_panel = s_cols.data() + u0 * draws;
+      const std::ptrdiff_t nu = std::min<std::ptrdiff_t>(kTileCols, n - u0);
+      const std::ptrdiff_t j = k.b + u0;
+      for (std::ptrdiff_t r = 0; r < draws; ++r)
+        for (std::ptrdiff_t u = 0; u < kTileCols; ++u)
+          s_panel[r * kTileCols + u] = u < nu ? s[r * rows + j + u] : 0.0;
     }
 
     for (std::ptrdiff_t tj = 0; tj < n; tj += kTileCols) {
@@ -146,19 +157,27 @@ void share_derivs(double* share_derivative_utility, double* share_derivative_sca
       }
     }
 
-    // The diagonal entries (i, i) of rows whose range holds i.
-    for (std::ptrdiff_t i = std::max(k.i0, k.b); i < std::min(k.i1, k.e); ++i) {
-      const std::ptrdiff_t t = i - k.i0;
-      const double* s_i = s_rows.data() + (t / kWidth) * draws * kWidth + t % kWidth;
-      const double* a_i = a_rows.data() + (t / kWidth) * draws * kWidth + t % kWidth;
-      double plain = 0.0, scaled_sum = 0.0;
+    // The diagonal entries (i, i) of rows whose range holds i, a panel of
+    // rows at a time, each entry in draw order.
+    const std::ptrdiff_t d0 = std::max(k.i0, k.b), d1 = std::min(k.i1, k.e);
+    for (std::ptrdiff_t t0 = (d0 - k.i0) / kWidth * kWidth; d0 < d1 && k.i0 + t0 < d1;
+         t0 += kWidth) {
+      const double* s_panel = s_rows.data() + t0 * draws;
+      const double* a_panel = a_rows.data() + t0 * draws;
+      Vec plain = {}, scaled_sum = {};
       for (std::ptrdiff_t r = 0; r < draws; ++r) {
-        const double s_ir = s_i[r * kWidth];
-        plain += s_ir * (1.0 - s_ir);                    // s(i,r) (1 - s(i,r))
-        scaled_sum += a_i[r * kWidth] * (1.0 - s_ir);  // ((c x(i,r)) s(i,r)) (1 - s(i,r))
+        const Vec s_ir = frame::load(s_panel + r * kWidth);
+        const Vec rest = 1.0 - s_ir;
+        plain += s_ir * rest;                                    // s(i,r) (1 - s(i,r))
+        scaled_sum += frame::load(a_panel + r * kWidth) * rest;  // ((c x(i,r)) s(i,r)) (1 - s(i,r))
       }
-      P[i * rows + i] = plain / draws_count;
-      Q[i * rows + i] = scaled_sum / draws_count;
+      const Vec p_mean = plain / draws_count, q_mean = scaled_sum / draws_count;
+      for (int t = 0; t < kWidth; ++t) {
+        const std::ptrdiff_t i = k.i0 + t0 + t;
+        if (i < d0 || i >= d1) continue;
+        P[i * rows + i] = p_mean[t];
+        Q[i * rows + i] = q_mean[t];
+      }
     }
   }
 }
