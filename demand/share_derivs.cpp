@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "common/simd.hpp"
@@ -141,9 +142,14 @@ void share_derivs(double* share_derivative_utility, double* share_derivative_sca
       double* s_panel = s_cols.data() + u0 * draws;
       const std::ptrdiff_t nu = std::min<std::ptrdiff_t>(kTileCols, n - u0);
       const std::ptrdiff_t j = k.b + u0;
-      for (std::ptrdiff_t r = 0; r < draws; ++r)
-        for (std::ptrdiff_t u = 0; u < kTileCols; ++u)
-          s_panel[r * kTileCols + u] = u < nu ? s[r * rows + j + u] : 0.0;
+      for (std::ptrdiff_t r = 0; r < draws; ++r) {
+        if (nu == kTileCols) {
+          std::memcpy(s_panel + r * kTileCols, s + r * rows + j, sizeof(double) * kTileCols);
+        } else {
+          for (std::ptrdiff_t u = 0; u < kTileCols; ++u)
+            s_panel[r * kTileCols + u] = u < nu ? s[r * rows + j + u] : 0.0;
+        }
+      }
     }
 
     for (std::ptrdiff_t tj = 0; tj < n; tj += kTileCols) {
