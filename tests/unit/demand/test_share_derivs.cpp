@@ -83,6 +83,51 @@ TEST(ShareDerivs, FillsExactlyTheEntriesOfEachRangeWithTheDrawMeans) {
   EXPECT_EQ(P[5 + 5 * 9], kUntouched);  // row 6 has no diagonal entry
 }
 
+// Rows are packed a choice set at a time into panels of kWidth rows (4 or 8)
+// and tiles of 4 or 6 columns, padded with zeros: set sizes on both sides of
+// those heights, and sets ending at a last row that fills no panel.
+TEST(ShareDerivs, PanelEdgesOfEverySetSizeMatchThePlainLoopBitForBit) {
+  struct Run {
+    std::int32_t rows, first, last;  // rows sharing one range; first 0: their own set
+  };
+  struct Case {
+    const char* name;
+    std::int32_t n_draws;
+    std::vector<Run> runs;
+  };
+  const std::vector<Case> cases = {
+      {"sets of 1", 9, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}},
+      {"sets of 3", 17, {{3, 0, 0}, {3, 0, 0}, {3, 0, 0}}},
+      {"sets of 4", 17, {{4, 0, 0}, {4, 0, 0}}},
+      {"sets of 5", 17, {{5, 0, 0}, {5, 0, 0}, {5, 0, 0}}},
+      {"sets of 50, 103 rows", 31, {{50, 0, 0}, {50, 0, 0}, {3, 0, 0}}},
+      {"mixed sizes, 70 rows", 23, {{1, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {50, 0, 0},
+                                    {7, 0, 0}}},
+      // 10 rows over a range of 3, 2 rows over one of 13, 6 rows over the last
+      // 4 of them: the panels of the rows and of the columns differ in size
+      // and place, and a panel holds rows without a diagonal entry.
+      {"ranges other than the set", 11, {{10, 1, 3}, {2, 1, 13}, {1, 12, 12}, {6, 16, 19}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> first, last;
+    for (const Run& run : c.runs) {
+      const auto begin = static_cast<std::int32_t>(first.size()) + 1;
+      for (std::int32_t k = 0; k < run.rows; ++k) {
+        first.push_back(run.first ? run.first : begin);
+        last.push_back(run.first ? run.last : begin + run.rows - 1);
+      }
+    }
+    const Problem p(static_cast<std::int32_t>(first.size()), c.n_draws, first, last, 11);
+    std::vector<double> P, Q, P_ref, Q_ref;
+    p.run(P, Q);
+    p.reference(P_ref, Q_ref);
+    for (std::size_t k = 0; k < P.size(); ++k) {
+      ASSERT_EQ(P[k], P_ref[k]) << c.name << ": plain entry " << k;
+      ASSERT_EQ(Q[k], Q_ref[k]) << c.name << ": scaled entry " << k;
+    }
+  }
+}
+
 TEST(ShareDerivs, NoDrawsGivesNaNInsideTheRangesAndNoRowsGivesNothing) {
   Problem p(4, 0, {1, 1, 3, 5}, {2, 2, 4, 4}, 1);
   std::vector<double> P(16, kUntouched), Q(16, kUntouched);
