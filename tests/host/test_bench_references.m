@@ -103,3 +103,17 @@ want = viewing_utility_ref (in{:});
 for k = 1:5
   expect_close (got{k}, want{k}, 1e-12, sprintf ('viewing_utility, output %d', k));
 end
+
+% itemized_earnings_focal: populations of different sizes, focal channels
+% inside and at the edge, fee revenue off, another regime.
+n_k = 9; n_a = 30; n_b = 22;
+price = @() [0.6 * rand(n_k, 1); 2 + rand()];
+T = double (rand (n_k, 4) < 0.8); T(2, :) = 0;
+earn_args = {3, price(), price(), price(), price(), T, -0.5 - rand(n_a, 1), randn(n_a, n_k), ...
+             -0.5 - rand(n_b, 1), randn(n_b, n_k), 0.3 * rand(n_k, 4), 1.3, 4, [0.45; 0.55], 1, ...
+             randn(4, 1), 0.5 + rand(n_a, 1), 4};
+for change = {{18, 1}, {18, n_k}, {18, 2}, {15, 0}, {13, 1}}
+  a = earn_args; a{change{1}{1}} = change{1}{2};
+  expect_same_outputs (@itemized_earnings_focal_fast, @itemized_earnings_focal_ref, 7, a, 1e-12, ...
+                       sprintf ('itemized_earnings_focal, input %d = %g', change{1}{:}));
+end
