@@ -9,6 +9,7 @@ function side_by_side ()
   % (a handle running the module), reference (a handle running the
   % reference), both returning what is compared (an array, or a cell of
   % arrays), and out_sizes, one row [r c p q] per output that call requests.
+  t_run = tic;
   here = fileparts (mfilename ('fullpath'));
   addpath (fullfile (here, 'fast'));
   files = dir (fullfile (here, 'sbs_*.m'));
@@ -31,6 +32,7 @@ function side_by_side ()
     printf ('%-26s %11.4g %11.4g %11.4g %11.4g %8.2f %10.3g\n', c.name, t_mod, t_floor, ...
             t_mod - t_floor, t_ref, t_ref / t_mod, d);
   end
+  printf ('side-by-side run: %.1f s\n', toc (t_run));
 end
 
 function out = floor_outputs (sizes, n_out)
