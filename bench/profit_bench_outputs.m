@@ -4,5 +4,5 @@ function v = profit_bench_outputs (f, n_out, args)
   % profit_by_firm and channel_fee_revenue (the last output) are compared.
   out = cell (1, n_out);
   [out{:}] = f (args{:});
-  v = [out{1}; out{2}; out{n_out}];
+  v = {out{1}, out{2}, out{n_out}};
 end

@@ -7,6 +7,8 @@ function c = sbs_hours_by_segment ()
   cw = rand (n, G);
   c.name = 'hours_by_segment';
   c.rounds = 7;
-  c.call = @() hours_by_segment (ind, tf, cw);
-  c.reference = @() hours_by_segment_ref (ind, tf, cw);
+  % All three outputs requested: the segment means and both long tables.
+  c.out_sizes = [10, items, 1, 1; n * G, items, 1, 1; n * G, items, 1, 1];
+  c.call = @() module_outputs (@hours_by_segment, 3, {ind, tf, cw});
+  c.reference = @() module_outputs (@hours_by_segment_ref, 3, {ind, tf, cw});
 end

@@ -6,6 +6,8 @@ function c = sbs_menu_earnings_presummed ()
   args = menu_bench_problem ();
   [~, ~, ~, ~, ~, within_a, within_b] = menu_earnings_ref (args{:});
   args = menu_with_within (args, within_a, within_b);
+  n = rows (args{7}); n_k = rows (args{11}); n_bundles = rows (args{18});
+  c.out_sizes = [1, 1, 1, 1; 4, 1, 1, 1; n, n_bundles, 3, 1; n, n_bundles, 3, 1; n_k, 1, 1, 1];
   c.call = @() menu_bench_outputs (@menu_earnings_presummed, args);
   c.reference = @() menu_bench_outputs (@menu_earnings_presummed_ref, args);
 end

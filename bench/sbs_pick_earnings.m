@@ -9,6 +9,7 @@ function c = sbs_pick_earnings ()
           double(rand (n, k, 4) < 0.3)};
   c.name = 'pick_earnings';
   c.rounds = 21;
+  c.out_sizes = [1, 1, 1, 1; 4, 1, 1, 1; n, 2, 3, 1; n, 2, 3, 1; k, 1, 1, 1];
   c.call = @() profit_bench_outputs (@pick_earnings, 5, args);
   c.reference = @() profit_bench_outputs (@pick_earnings_ref, 5, args);
 end

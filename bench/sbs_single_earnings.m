@@ -8,6 +8,7 @@ function c = sbs_single_earnings ()
           1, [0.4; 0.6], 1, randn(4, 1), 0.5 + rand(n, 1)};
   c.name = 'single_earnings';
   c.rounds = 41;
+  c.out_sizes = [1, 1, 1, 1; 4, 1, 1, 1; n, 3, 1, 1; n, 3, 1, 1; k, 1, 1, 1];
   c.call = @() profit_bench_outputs (@single_earnings, 5, args);
   c.reference = @() profit_bench_outputs (@single_earnings_ref, 5, args);
 end

@@ -9,6 +9,8 @@ function c = sbs_viewing_utility_deriv ()
   args = [in, {1, 4, 8}, parts];
   c.name = 'viewing_utility_deriv';
   c.rounds = 10;
+  [n, H, nm] = deal (49, 50, 600);
+  c.out_sizes = [nm, H, 1, 1; nm, H, 1, 1; n, H, nm, 1; n, H, nm, 1; nm, H, 1, 1];
   c.call = @() module_outputs ('viewing_utility_deriv', 5, args){3};
   c.reference = @() viewing_utility_deriv_ref (args{:}){3};
 end

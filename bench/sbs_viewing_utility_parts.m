@@ -6,6 +6,9 @@ function c = sbs_viewing_utility_parts ()
   in = viewing_problem_ref (49, 50, 600, 102);
   c.name = 'viewing_utility_parts';
   c.rounds = 5;
+  [n, H, nm] = deal (49, 50, 600);
+  c.out_sizes = [repmat([n, H, nm, 1], 4, 1); repmat([nm, H, 1, 1], 4, 1); ...
+                 repmat([n, H, nm, 1], 4, 1); n, n, H, nm; n, H, nm, 1];
   c.call = @() module_outputs ('viewing_utility_parts', 14, in){13};
   c.reference = @() viewing_utility_parts_ref (in{:}){13};
 end
