@@ -3,10 +3,12 @@
 // loop runs on the calling thread in index order.
 //
 // - parallel_for_static: the runtime's default team, schedule(static).
-// - parallel_for_dynamic: a requested team, schedule(dynamic, chunk).
-// - parallel_region + Region::for_dynamic: one region holding several
-//   dynamic loops with no barrier between them; Region::for_static ends
-//   with a barrier, so a later loop of the region may read what it wrote.
+// - parallel_for_dynamic_scratch: a requested team, schedule(dynamic, chunk).
+// - parallel_region + Region::for_dynamic_scratch: one region on a requested
+//   team holding several dynamic loops with no barrier between them;
+//   parallel_region on the default team + Region::for_static: static loops
+//   that end with a barrier, so a later loop of the region may read what an
+//   earlier one wrote.
 //
 // The *_scratch forms give every thread one scratch object, made by
 // make_scratch() on the heap the first time the thread takes an iteration
@@ -22,6 +24,8 @@
 #include <exception>
 #include <optional>
 #include <utility>
+
+#include <omp.h>
 
 namespace frame {
 
@@ -98,12 +102,6 @@ class Region {
       detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
   }
 
-  template <class Body>
-  void for_dynamic(std::int64_t n, int chunk, Body&& body) {
-    for_dynamic_scratch(n, chunk, detail::make_no_scratch,
-                        [&](detail::NoScratch&, std::int64_t i) { body(i); });
-  }
-
   // A static loop that ends with a barrier: the next loop of the region may
   // read what this one wrote.
   template <class MakeScratch, class Body>
@@ -125,10 +123,15 @@ class Region {
   ErrorSlot& slot_;
 };
 
+namespace detail {
+// f(region) on every thread of a team of `team` threads, or of the runtime's
+// default team when team is kDefaultTeam.
+inline constexpr int kDefaultTeam = 0;
+
 template <class F>
-void parallel_region(int team, F&& f) {
+void run_region(int team, F& f) {
   ErrorSlot slot;
-#pragma omp parallel num_threads(team)
+#pragma omp parallel num_threads(team == kDefaultTeam ? omp_get_max_threads() : team)
   {
     Region region(slot);
     try {
@@ -139,21 +142,19 @@ void parallel_region(int team, F&& f) {
   }
   slot.rethrow();
 }
+}  // namespace detail
+
+// A region on a requested team; f(region) runs on every thread of the team
+// and may hold several Region loops.
+template <class F>
+void parallel_region(int team, F&& f) {
+  detail::run_region(team, f);
+}
 
 // A region on the runtime's default team.
 template <class F>
 void parallel_region(F&& f) {
-  ErrorSlot slot;
-#pragma omp parallel
-  {
-    Region region(slot);
-    try {
-      f(region);
-    } catch (...) {
-      slot.capture();
-    }
-  }
-  slot.rethrow();
+  detail::run_region(detail::kDefaultTeam, f);
 }
 
 template <class MakeScratch, class Body>
@@ -162,11 +163,6 @@ void parallel_for_dynamic_scratch(int team, int chunk, std::int64_t n,
   parallel_region(team, [&](Region& region) {
     region.for_dynamic_scratch(n, chunk, make_scratch, body);
   });
-}
-
-template <class Body>
-void parallel_for_dynamic(int team, int chunk, std::int64_t n, Body&& body) {
-  parallel_region(team, [&](Region& region) { region.for_dynamic(n, chunk, body); });
 }
 
 }  // namespace frame

@@ -61,10 +61,13 @@ TEST(ParallelLoops, EveryIndexRunsExactlyOnceInEachForm) {
   const std::int64_t n = 10007;
   std::vector<int> hits(n, 0);
   frame::parallel_for_static(n, [&](std::int64_t i) { hits[i] += 1; });
-  frame::parallel_for_dynamic(12, 500, n, [&](std::int64_t i) { hits[i] += 10; });
+  const auto no_scratch = [] { return 0; };
+  frame::parallel_for_dynamic_scratch(12, 500, n, no_scratch,
+                                      [&](int&, std::int64_t i) { hits[i] += 10; });
   frame::parallel_region(6, [&](frame::Region& region) {
-    region.for_dynamic(n, 50, [&](std::int64_t i) { hits[i] += 100; });
-    region.for_dynamic(n, 3000, [&](std::int64_t i) { hits[i] += 1000; });
+    region.for_dynamic_scratch(n, 50, no_scratch, [&](int&, std::int64_t i) { hits[i] += 100; });
+    region.for_dynamic_scratch(n, 3000, no_scratch,
+                               [&](int&, std::int64_t i) { hits[i] += 1000; });
   });
   for (std::int64_t i = 0; i < n; ++i) ASSERT_EQ(hits[i], 1111) << "index " << i;
   frame::parallel_for_static(0, [&](std::int64_t) { FAIL(); });
