@@ -22,8 +22,8 @@ names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'purchas
 for dims = {[7, 11, 6, 3], [12, 4, 5, 1], [9, 9, 8, 8], [5, 6, 1, 1], [0, 3, 4, 2]}
   d = dims{1};
   args = problem (d(1), d(2), d(3), d(4));
-  got = run_n (@itemized_earnings_focal, 7, args);
-  want = run_n (@itemized_earnings_focal_ref, 7, args);
+  got = module_outputs (@itemized_earnings_focal, 7, args);
+  want = module_outputs (@itemized_earnings_focal_ref, 7, args);
   for k = 1:7
     expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
   end
@@ -38,7 +38,7 @@ args{6}(:, [1 3 4]) = 1; args{6}(4, 3) = 0.5;
 args{8}(1, 1) = args{2}(1);            % row 1, channel 1, firm 1: equality
 args{8}(2, 1) = NaN;                    % row 2, channel 1: NaN value
 args{8}(3, 2) = 5; args{6}(2, 4) = 0.5;  % row 3, channel 2 at firm 4 (slot 3): carried at 0.5
-g = run_n (@itemized_earnings_focal, 7, args);
+g = module_outputs (@itemized_earnings_focal, 7, args);
 Y = g{5};
 assert (Y(1, 1, 1) == 1, 'a price equal to the willingness to pay buys');
 assert (all (Y(2, 1, :) == 0), 'a NaN willingness to pay never buys');
@@ -52,31 +52,31 @@ assert (all (isnan (sa(2, :))) && all (isfinite (sa([1 3], :)(:))), ...
 
 % a distributor without the focal channel offers two equal products
 args = problem (6, 5, 5, 2); args{6}(2, 4) = 0;
-g = run_n (@itemized_earnings_focal, 7, args);
+g = module_outputs (@itemized_earnings_focal, 7, args);
 assert (isequal (g{3}(:, 3, 1), g{3}(:, 3, 2)) && isequal (g{4}(:, 3, 1), g{4}(:, 3, 2)), ...
         'firm 4 without the focal channel');
 % one channel, which is the focal one: purchase entries are the carriage values
 args = problem (4, 3, 1, 1); args{6} = [1, 0, 0.5, 1];
-g = run_n (@itemized_earnings_focal, 7, args);
+g = module_outputs (@itemized_earnings_focal, 7, args);
 assert (isequal (squeeze (g{5}(1, 1, :))', [1, 0.5, 1]), 'one focal channel, population A');
 % focal_channel 3.9 acts as channel 3
 args = problem (6, 5, 5, 3);
-g3 = run_n (@itemized_earnings_focal, 7, args);
+g3 = module_outputs (@itemized_earnings_focal, 7, args);
 a = args; a{18} = 3.9;
-assert (isequal (run_n (@itemized_earnings_focal, 7, a), g3), 'focal channel 3.9 is channel 3');
+assert (isequal (module_outputs (@itemized_earnings_focal, 7, a), g3), 'focal channel 3.9 is channel 3');
 
 % --- identities -------------------------------------------------------
 args = problem (8, 6, 7, 5);
-got = run_n (@itemized_earnings_focal, 7, args);
+got = module_outputs (@itemized_earnings_focal, 7, args);
 a = args; a{17} = zeros (8, 1);
-g = run_n (@itemized_earnings_focal, 7, a);
+g = module_outputs (@itemized_earnings_focal, 7, a);
 expect_close (sum (reshape (g{3}, 8, 6), 2), ones (8, 1), 1e-14, 'six shares of A add up to 1');
 expect_close (sum (reshape (g{4}, 6, 6), 2), ones (6, 1), 1e-14, 'six shares of B add up to 1');
 expect_chosen_profit (@itemized_earnings_focal, 7, args, [1, 2.5, 3.7, 4]);
 expect_fee_switch_off (@itemized_earnings_focal, 7, args, got, names, [0, 2, 1 + eps, NaN], 7);
 for code = [1, 0, NaN, 4 + 4 * eps]
   a = args; a{13} = code; a{1} = 9; a{18} = -3; a{8} = 'not read'; a{17} = [];
-  g = run_n (@itemized_earnings_focal, 7, a);
+  g = module_outputs (@itemized_earnings_focal, 7, a);
   sizes = {[1 1], [4 1], [8 3 2], [6 3 2], [8 7 3], [6 7 3], [7 1]};
   for k = 1:7
     assert (isequal (g{k}, zeros (sizes{k})), 'regime %g: %s not zero', code, names{k});
@@ -86,7 +86,7 @@ end
 % --- team size: one thread against the default team, several chunks ---
 args = problem (1300, 1700, 12, 4);
 one = call_with_thread_limit (1, 'itemized_earnings_focal', 7, args{:});
-many = run_n (@itemized_earnings_focal, 7, args);
+many = module_outputs (@itemized_earnings_focal, 7, args);
 for k = 1:7
   assert (isequal (one{k}, many{k}), '%s depends on the team size', names{k});
 end
@@ -108,4 +108,4 @@ for r = 1:rows (bad)
   expect_error (@() itemized_earnings_focal (a{:}), ['itemized_earnings_focal:' bad{r, 3}], bad{r, 4});
 end
 expect_error (@() itemized_earnings_focal (args{1:17}), 'itemized_earnings_focal:nrhs');
-expect_error (@() run_n (@itemized_earnings_focal, 8, args), 'itemized_earnings_focal:nlhs');
+expect_error (@() module_outputs (@itemized_earnings_focal, 8, args), 'itemized_earnings_focal:nlhs');

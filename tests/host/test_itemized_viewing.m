@@ -10,10 +10,6 @@ function args = problem (n_a, n_b, n_ch)
           rand(n_b, 3) / 2, rand(n_a, 3) / 2, [], [0.25 0.5]};
 end
 
-function two_outputs (f, args)
-  [~, ~] = f (args{:});
-end
-
 rand ('seed', 33);
 
 % Random problems: row counts of 0, 1, 50 and 51 in either population.
@@ -70,7 +66,7 @@ assert (isequal (one{1}, itemized_viewing (args{:})), 'one thread and many must 
 % Caller errors.
 args = problem (5, 4, 3);
 expect_error (@() itemized_viewing (args{:}, 1), 'itemized_viewing:nrhs', '8 inputs');
-expect_error (@() two_outputs (@itemized_viewing, args), 'itemized_viewing:nlhs');
+expect_error (@() module_outputs (@itemized_viewing, 2, args), 'itemized_viewing:nlhs');
 bad = {
   2, zeros(5, 0),       'tooShort',      'input 2 (viewing_weights_a)'
   1, rand(4, 3),        'tooShort',      'input 1 (viewing_weights_b)'

@@ -11,10 +11,6 @@ function args = problem (n_a, n_b, n_ch, focal)
           [rand(n_ch, 2) * 1.5, double(rand (n_ch, 2) > 0.3)], focal};
 end
 
-function two_outputs (f, args)
-  [~, ~] = f (args{:});
-end
-
 rand ('seed', 32);
 
 % Random problems: population sizes that differ or are empty, and focal
@@ -84,7 +80,7 @@ assert (isequal (one{1}, itemized_viewing_focal (args{:})), 'one thread and many
 % Caller errors.
 args = problem (5, 4, 3, 2);
 expect_error (@() itemized_viewing_focal (args{1:9}), 'itemized_viewing_focal:nrhs', '10 inputs');
-expect_error (@() two_outputs (@itemized_viewing_focal, args), 'itemized_viewing_focal:nlhs');
+expect_error (@() module_outputs (@itemized_viewing_focal, 2, args), 'itemized_viewing_focal:nlhs');
 bad = {
   2,  zeros(5, 0),       'tooShort',      'input 2 (viewing_weights_a)'
   1,  rand(4, 3),        'tooShort',      'input 1 (viewing_weights_b)'

@@ -24,8 +24,8 @@ for c = 1:rows (sizes)
   d = sizes(c, :);
   args = menu_with_within (menu_earnings_problem (d(1), d(2), d(3), d(4)), ...
                       random_within (d(1), d(4)), random_within (d(2), d(4)));
-  got = run_n (@menu_earnings_presummed, 5, args);
-  want = run_n (@menu_earnings_presummed_ref, 5, args);
+  got = module_outputs (@menu_earnings_presummed, 5, args);
+  want = module_outputs (@menu_earnings_presummed_ref, 5, args);
   for k = 1:5
     expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
   end
@@ -35,8 +35,8 @@ end
 base = menu_earnings_problem (40, 27, 9, 7);
 [~, ~, ~, ~, ~, within_a, within_b] = menu_earnings_ref (base{:});
 args = menu_with_within (base, within_a, within_b);
-got = run_n (@menu_earnings_presummed, 5, args);
-want = run_n (@menu_earnings, 5, base);
+got = module_outputs (@menu_earnings_presummed, 5, args);
+want = module_outputs (@menu_earnings, 5, base);
 for k = 1:5
   expect_close (got{k}, want{k}, 1e-12, ['same as menu_earnings: ' names{k}]);
 end
@@ -44,18 +44,18 @@ end
 % --- inputs that are not read, the switch, a zero within sum ------------------
 a = args;
 a{8} = 'x'; a{10} = {}; a{13} = NaN; a{20} = struct (); a{27} = int8 (1);
-assert (isequal (run_n (@menu_earnings_presummed, 5, a), got), ...
+assert (isequal (module_outputs (@menu_earnings_presummed, 5, a), got), ...
         'an unread input changed the outputs');
 expect_fee_switch_off (@menu_earnings_presummed, 5, args, got, names, [0, NaN], 9);
 % A within sum of 0 at slot 2 of row 3 of A: no share at that slot.
 a = args; a{22}(3) = 0;
-g = run_n (@menu_earnings_presummed, 5, a);
+g = module_outputs (@menu_earnings_presummed, 5, a);
 assert (all (g{3}(3, :, 2) == 0) && all (g{3}(3, :, [1 3])(:) > 0), 'zero within sum');
 
 % --- team size (the fee payments run on the team) -----------------------------
 base = menu_earnings_problem (3300, 2900, 49, 15);
 args = menu_with_within (base, random_within (3300, 15), random_within (2900, 15));
-got = run_n (@menu_earnings_presummed, 5, args);
+got = module_outputs (@menu_earnings_presummed, 5, args);
 one = call_with_thread_limit (1, 'menu_earnings_presummed', 5, args{:});
 for k = 1:5
   assert (isequal (one{k}, got{k}), 'one thread differs from the default team in %s', names{k});

@@ -20,8 +20,8 @@ names = {'neg_chosen_profit', 'profit_by_firm', 'shares_a', 'shares_b', 'channel
 for dims = {[9, 6, 20], [5, 5, 16], [8, 3, 5], [6, 0, 15], [4, 4, 1], [300, 131, 20]}  % the last: several row blocks, a partial one at the end
   d = dims{1};
   args = problem (d(1), d(2), d(3));
-  got = run_n (@pick_earnings, 5, args);
-  want = run_n (@pick_earnings_ref, 5, args);
+  got = module_outputs (@pick_earnings, 5, args);
+  want = module_outputs (@pick_earnings_ref, 5, args);
   for k = 1:5
     expect_close (got{k}, want{k}, 1e-12, sprintf ('%s, sizes %s', names{k}, mat2str (d)));
   end
@@ -29,35 +29,35 @@ end
 
 % --- pick lists ---------------------------------------------------------
 args = problem (6, 4, 18);
-got = run_n (@pick_earnings, 5, args);
+got = module_outputs (@pick_earnings, 5, args);
 % a channel listed twice counts twice; membership is not consulted for it
 a = args; a{16}(2, 1:2, 1) = 7; a{16}(2, 3:15, 1) = 1:13;
-g = run_n (@pick_earnings, 5, a);
-w = run_n (@pick_earnings_ref, 5, a);
+g = module_outputs (@pick_earnings, 5, a);
+w = module_outputs (@pick_earnings_ref, 5, a);
 for k = 1:5
   expect_close (g{k}, w{k}, 1e-12, sprintf ('%s with a repeated channel', names{k}));
 end
 % entries truncate: 7.9 names channel 7
 a = args; a{16} = a{16} + 0.9;
-assert (isequal (run_n (@pick_earnings, 5, a), got), 'pick list entries truncate');
+assert (isequal (module_outputs (@pick_earnings, 5, a), got), 'pick list entries truncate');
 % entries of firm 2 beyond the rows of B are never read
 a = args; a{16}(5:6, :, 2) = 0;
-assert (isequal (run_n (@pick_earnings, 5, a), got), 'unread firm-2 entries');
+assert (isequal (module_outputs (@pick_earnings, 5, a), got), 'unread firm-2 entries');
 % membership enters only the fee payments, and is not read with the switch off
 a = args; a{17} = 1 - a{17};
-g = run_n (@pick_earnings, 5, a);
+g = module_outputs (@pick_earnings, 5, a);
 assert (isequal (g(1:4), got(1:4)) && ! isequal (g{5}, got{5}), 'membership feeds only the fees');
 % a firm that carries nothing still sells its carried bundle at its price
 a = args; a{6}(:, 3) = 0;
-g = run_n (@pick_earnings, 5, a);
-w = run_n (@pick_earnings_ref, 5, a);
+g = module_outputs (@pick_earnings, 5, a);
+w = module_outputs (@pick_earnings_ref, 5, a);
 expect_close (g{2}, w{2}, 1e-12, 'profits with firm 3 carrying nothing');
 
 % --- identities -------------------------------------------------------
 expect_chosen_profit (@pick_earnings, 5, args, [1, 2.2, 3.7, 4]);
 for sw = [0, 2, NaN]
   a = args; a{15} = sw; a{17} = [];
-  g = run_n (@pick_earnings, 5, a);
+  g = module_outputs (@pick_earnings, 5, a);
   assert (isequal (g(1:4), got(1:4)), 'switch %g changed outputs 1 to 4', sw);
   assert (isequal (g{5}, zeros (18, 1)), 'switch %g left fee revenue on', sw);
 end
@@ -69,7 +69,7 @@ assert (all (sum (s6, 2) < 1 & sum (s6, 2) > 0), 'six shares below 1');
 % --- team size: one thread against the default team ---------------------
 args = problem (2000, 1500, 24);
 one = call_with_thread_limit (1, 'pick_earnings', 5, args{:});
-many = run_n (@pick_earnings, 5, args);
+many = module_outputs (@pick_earnings, 5, args);
 for k = 1:5
   assert (isequal (one{k}, many{k}), '%s depends on the team size', names{k});
 end
@@ -98,4 +98,4 @@ for r = 1:rows (bad)
   expect_error (@() pick_earnings (a{:}), ['pick_earnings:' bad{r, 3}], bad{r, 4});
 end
 expect_error (@() pick_earnings (args{1:16}), 'pick_earnings:nrhs');
-expect_error (@() run_n (@pick_earnings, 6, args), 'pick_earnings:nlhs');
+expect_error (@() module_outputs (@pick_earnings, 6, args), 'pick_earnings:nlhs');

@@ -13,10 +13,6 @@ function args = problem (n_a, n_b, n_ch)
           [rand(n_ch, 2) * 1.5, double(rand (n_ch, 2) > 0.3)]};
 end
 
-function two_outputs (f, args)
-  [~, ~] = f (args{:});
-end
-
 rand ('seed', 31);
 
 % Random problems, population sizes that differ, including empty ones.
@@ -86,7 +82,7 @@ assert (isequal (one{1}, pick_viewing (args{:})), 'one thread and many must agre
 % Caller errors: identifier exactly, message by substring.
 args = problem (5, 4, 3);
 expect_error (@() pick_viewing (args{1:8}), 'pick_viewing:nrhs', '9 inputs');
-expect_error (@() two_outputs (@pick_viewing, args), 'pick_viewing:nlhs', 'at most 1');
+expect_error (@() module_outputs (@pick_viewing, 2, args), 'pick_viewing:nlhs', 'at most 1');
 bad = {
   2, zeros(5, 0),            'tooShort',      'input 2 (viewing_weights_a)'
   1, rand(4, 3),             'tooShort',      'input 1 (viewing_weights_b)'

@@ -4,7 +4,7 @@ function expect_chosen_profit (f, n_out, args, firms)
   % (output 2), bit for bit.
   for c = firms
     a = args; a{1} = c;
-    g = run_n (f, n_out, a);
+    g = module_outputs (f, n_out, a);
     assert (g{1} == -g{2}(fix (c)), 'chosen_firm %g', c);
   end
 end

@@ -5,7 +5,7 @@ function expect_fee_switch_off (f, n_out, args, got, names, switches, n_channels
   % args with the switch on.
   for sw = switches
     a = args; a{15} = sw;
-    g = run_n (f, n_out, a);
+    g = module_outputs (f, n_out, a);
     for k = 1:n_out - 1
       assert (isequal (g{k}, got{k}), 'switch %g changed %s', sw, names{k});
     end
