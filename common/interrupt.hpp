@@ -7,10 +7,22 @@
 // the calling thread included, throws Interrupted, which the parallel loops
 // carry out of their regions like any exception and the entry turns back
 // into the host's interrupt after everything the call owns is released.
+//
+// A loop whose iterations each run a pass loop (the blocked fixed point)
+// uses interruptible_for_dynamic_scratch: once the calling thread has run out
+// of iterations it keeps asking the host while the rest of the team works,
+// so an interrupt is seen within one pass wherever the long blocks run.
 #pragma once
 
+#include <omp.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <exception>
+#include <thread>
+
+#include "common/parallel.hpp"
 
 namespace frame {
 
@@ -45,13 +57,42 @@ class InterruptScope {
   InterruptScope& operator=(const InterruptScope&) = delete;
 };
 
+namespace detail {
+// On the calling thread: asks the host, once, until it has said yes.
+inline void ask_host(InterruptQuery query) {
+  if (on_calling_thread && !interrupt_seen.load(std::memory_order_relaxed) && query())
+    interrupt_seen.store(true, std::memory_order_relaxed);
+}
+}  // namespace detail
+
 inline void poll_interrupt() {
   const InterruptQuery query = detail::interrupt_query;
   if (!query) return;
-  if (detail::on_calling_thread && !detail::interrupt_seen.load(std::memory_order_relaxed) &&
-      query())
-    detail::interrupt_seen.store(true, std::memory_order_relaxed);
+  detail::ask_host(query);
   if (detail::interrupt_seen.load(std::memory_order_relaxed)) throw Interrupted();
+}
+
+// parallel_for_dynamic_scratch (same team, schedule and chunk) whose calling
+// thread, after its own iterations, asks the host every millisecond until
+// the other threads have finished theirs; their pass loops poll and stop.
+// Without an installed query it is parallel_for_dynamic_scratch.
+template <class MakeScratch, class Body>
+void interruptible_for_dynamic_scratch(int team, int chunk, std::int64_t n,
+                                       MakeScratch&& make_scratch, Body&& body) {
+  std::atomic<int> finished{0};
+  parallel_region(team, [&](Region& region) {
+    region.for_dynamic_scratch(n, chunk, make_scratch, body);
+    finished.fetch_add(1, std::memory_order_acq_rel);
+    const InterruptQuery query = detail::interrupt_query;
+    if (!query || omp_get_thread_num() != 0) return;
+    const int threads = omp_get_num_threads();
+    while (finished.load(std::memory_order_acquire) < threads) {
+      detail::ask_host(query);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  // An interrupt seen after the last pass still ends the call.
+  poll_interrupt();
 }
 
 }  // namespace frame
