@@ -20,7 +20,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 demo: build
-	$(OCTAVE) --eval "addpath('$(abspath $(BUILD))/mex'); run('$(CURDIR)/examples/demo.m');"
+	$(OCTAVE) --eval "addpath('$(abspath $(BUILD))/oct'); run('$(CURDIR)/examples/demo.m');"
 
 bench: build
 	bash bench/run.sh $(BUILD)

@@ -6,10 +6,16 @@
 //       {"exp_mean_utility_start", "draw_factor_1a", ..., nullptr, ...}};
 //   void frame::gateway(frame::Call& call) { ... }
 //
-// The entry point (common/entry.cpp) checks the input and output counts,
-// runs gateway() inside a try, hands max(nlhs, 1) outputs to the host,
-// destroys the rest, and raises any error only after the Call and everything
-// it owned is gone. std::bad_alloc becomes "<module>:outOfMemory".
+// The entry point of the binding (common/entry.cpp for the MEX interface,
+// common/entry_native.cpp for Octave's native one; both run through
+// common/run_call.hpp) checks the input and output counts, runs gateway()
+// inside a try, hands max(nlhs, 1) outputs to the host, destroys the rest,
+// and raises any error only after the Call and everything it owned is gone.
+// std::bad_alloc becomes "<module>:outOfMemory".
+//
+// The Call holds every check and message; what it reads of the inputs and
+// how it creates outputs goes through the binding's adapter (frame::Host,
+// common/host_interface.hpp), so both bindings share one copy of each check.
 //
 // Inside gateway(), every read input is checked as it is unpacked (real,
 // full, double, enough values; integer-valued inputs finite, 32-bit, inside
@@ -24,6 +30,7 @@
 #include <vector>
 
 #include "common/errors.hpp"
+#include "common/host_interface.hpp"
 #include "common/row_ranges.hpp"
 
 namespace frame {
@@ -39,10 +46,16 @@ extern const ModuleInfo module_info;
 class Call;
 void gateway(Call& call);
 
+// Whether an output must start at 0.0 (the module may leave elements
+// unwritten, and those reach the caller as 0.0) or is written in full by the
+// compute routine, for every input that the checks let through.
+enum class Fill { zeros, written_in_full };
+
 class Call {
  public:
-  Call(int nlhs, void** plhs, int nrhs, const void* const* prhs);
-  ~Call();
+  // Checks the input and output counts; the host adapter owns the outputs.
+  Call(Host& host, int nlhs, int nrhs);
+  ~Call() = default;
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
 
@@ -73,9 +86,10 @@ class Call {
       __attribute__((format(printf, 4, 5), cold, noinline));
   std::string input_label(int input) const;  // "input 8 (choice_set_range)"
 
-  // --- outputs, created in output order, zero-filled by the host --------
-  double* matrix(std::int64_t rows, std::int64_t cols);
-  double* array(std::initializer_list<std::int64_t> extents);  // 3 or 4 extents
+  // --- outputs, created in output order, 0.0 unless written in full -----
+  double* matrix(std::int64_t rows, std::int64_t cols, Fill fill = Fill::zeros);
+  double* array(std::initializer_list<std::int64_t> extents,  // 3 or 4 extents
+                Fill fill = Fill::zeros);
   double* scalar_output(double value);
 
   // --- warnings, raised after the outputs are handed over ----------------
@@ -88,14 +102,11 @@ class Call {
   }
 
  private:
-  const void* checked_double(int input);
-  void* adopt(void* array);
+  void checked_double(int input);
+  double* create(int ndim, const std::int64_t* extents, Fill fill);
 
+  Host& host_;
   int nlhs_;
-  void** plhs_;
-  int nrhs_;
-  const void* const* prhs_;
-  std::vector<void*> outputs_;  // owned until hand_over()
   std::vector<std::pair<std::string, std::string>> warnings_;  // (id, message)
 };
 

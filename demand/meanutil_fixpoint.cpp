@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "common/interrupt.hpp"
 #include "common/parallel.hpp"
 #include "common/work.hpp"
 
@@ -50,6 +51,7 @@ FixpointReport meanutil_fixpoint(
   FixpointReport report;
   const double draws_count = static_cast<double>(n_draws);
   for (;;) {
+    frame::poll_interrupt();  // between passes, on the calling thread
     ++report.passes;
     // One region per pass. First the utility terms, denominators and draw
     // shares of column r, one column per iteration; a row's choice-set sum

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/interrupt.hpp"
 #include "common/parallel.hpp"
 #include "common/work.hpp"
 
@@ -124,6 +125,9 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
   const double draws_count = static_cast<double>(draws);
   BlockResult result{0, false, 0.0};
   for (;;) {
+    // Between passes: the calling thread asks the host, every thread stops
+    // once it has said yes.
+    frame::poll_interrupt();
     ++result.passes;
     double* sum_1 = s.mean_share_1.data();
     double* sum_2 = s.mean_share_2.data();
@@ -245,7 +249,7 @@ FixpointReport meanutil_fixpoint_blocks(
   frame::WorkArray<unsigned char> block_capped(rows);
   frame::WorkArray<double> block_change(rows);
 
-  frame::parallel_for_dynamic_scratch(
+  frame::interruptible_for_dynamic_scratch(
       kTeam, kChunk, rows, [] { return BlockScratch(); },
       [&](BlockScratch& scratch, std::int64_t m) {
         block_passes[m] = 0;

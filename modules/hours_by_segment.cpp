@@ -25,9 +25,11 @@ void frame::gateway(Call& call) {
       call.values(2, cells * n_items, "n_cell_rows x (n_cell_columns n_items)");
   const double* weight = call.values(3, cells, "n_cell_rows x n_cell_columns");
 
-  double* mean_hours = call.matrix(10, n_items);
-  double* hours_long = call.matrix(cells, n_items);
-  double* weight_long = call.matrix(cells, n_items);
+  // The routine writes every element of all three (means, then both tables).
+  using frame::Fill;
+  double* mean_hours = call.matrix(10, n_items, Fill::written_in_full);
+  double* hours_long = call.matrix(cells, n_items, Fill::written_in_full);
+  double* weight_long = call.matrix(cells, n_items, Fill::written_in_full);
 
   demand::hours_by_segment(mean_hours, hours_long, weight_long, fraction, indicator,
                            weight, n_cell_rows, n_cell_columns, n_items);

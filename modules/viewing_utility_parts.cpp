@@ -15,20 +15,24 @@ void frame::gateway(Call& call) {
   const demand::ViewingInputs& in = v.in;
   const std::int32_t n = d.n_channels, h = d.n_households, m = d.n_markets;
 
-  double* channel_indicator = call.array({n, h, m});
-  double* channel_taste = call.array({n, h, m});
-  double* weighted_taste_1 = call.array({n, h, m});
-  double* weighted_taste_2 = call.array({n, h, m});
+  // Every market writes all of its n x h slab of the channel-by-household
+  // outputs and its n x n x h block of taste_mixing_derivative. The m x h
+  // outputs are left unwritten when there are no channels: they start at 0.
+  const frame::Fill full = frame::Fill::written_in_full;
+  double* channel_indicator = call.array({n, h, m}, full);
+  double* channel_taste = call.array({n, h, m}, full);
+  double* weighted_taste_1 = call.array({n, h, m}, full);
+  double* weighted_taste_2 = call.array({n, h, m}, full);
   double* taste_total_1 = call.matrix(m, h);
   double* taste_total_2 = call.matrix(m, h);
   double* exp_viewing_utility_1 = call.matrix(m, h);
   double* exp_viewing_utility_2 = call.matrix(m, h);
-  double* time_share_1 = call.array({n, h, m});
-  double* time_share_2 = call.array({n, h, m});
-  double* log_minutes_1 = call.array({n, h, m});
-  double* log_minutes_2 = call.array({n, h, m});
-  double* taste_mixing_derivative = call.array({n, n, h, m});
-  double* neg_log_cdf = call.array({n, h, m});
+  double* time_share_1 = call.array({n, h, m}, full);
+  double* time_share_2 = call.array({n, h, m}, full);
+  double* log_minutes_1 = call.array({n, h, m}, full);
+  double* log_minutes_2 = call.array({n, h, m}, full);
+  double* taste_mixing_derivative = call.array({n, n, h, m}, full);
+  double* neg_log_cdf = call.array({n, h, m}, full);
 
   demand::viewing_utility_parts(
       channel_indicator, channel_taste, weighted_taste_1, weighted_taste_2, taste_total_1,

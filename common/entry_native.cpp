@@ -1,0 +1,25 @@
+// The exported entry of every module under Octave's native interface,
+// compiled once per module with MODULE_FUNCTION set to its name and
+// MODULE_HELP_TEXT naming the help block of its .m file as a string literal
+// (common/help_text.cmake), so that `help` shows the same text as through
+// the MEX folder. The .m file lies beside the .oct as well, for `which`,
+// `type` and a missing build.
+#include "common/host_native.hpp"
+
+#if !defined(MODULE_FUNCTION) || !defined(MODULE_HELP_TEXT)
+#error "MODULE_FUNCTION and MODULE_HELP_TEXT must name the module and its help"
+#endif
+
+// The build hides symbols and this Octave's OCTAVE_EXPORT is empty: the
+// installer that Octave looks up (G<name>) is made visible here.
+#pragma GCC visibility push(default)
+namespace {
+const char help_text[] =
+#include MODULE_HELP_TEXT
+    ;
+}  // namespace
+
+DEFUN_DLD(MODULE_FUNCTION, args, nargout, help_text) {
+  return frame::run_native(args, nargout);
+}
+#pragma GCC visibility pop
