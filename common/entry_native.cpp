@@ -6,8 +6,8 @@
 // `type` and a missing build.
 #include "common/host_native.hpp"
 
-#if !defined(MODULE_FUNCTION) || !defined(MODULE_HELP_TEXT)
-#error "MODULE_FUNCTION and MODULE_HELP_TEXT must name the module and its help"
+#if !defined(MODULE_FUNCTION)
+#error "MODULE_FUNCTION must name the module"
 #endif
 
 // The build hides symbols and this Octave's OCTAVE_EXPORT is empty: the
@@ -15,7 +15,11 @@
 #pragma GCC visibility push(default)
 namespace {
 const char help_text[] =
+#if defined(MODULE_HELP_TEXT)
 #include MODULE_HELP_TEXT
+#else
+    ""  // a bench-only module without a help file
+#endif
     ;
 }  // namespace
 
