@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/parallel.hpp"
+#include "common/simd.hpp"
 #include "common/work.hpp"
 
 namespace demand {
@@ -14,19 +15,6 @@ namespace {
 
 constexpr int kTeam = 12;
 constexpr int kChunk = 3000;
-
-// The sum of x[0..n) in an order free for speed: eight interleaved partial
-// sums, which the compiler keeps in one vector register.
-double range_sum(const double* x, std::ptrdiff_t n) {
-  double part[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  std::ptrdiff_t k = 0;
-  for (; k + 8 <= n; k += 8)
-    for (int t = 0; t < 8; ++t) part[t] += x[k + t];
-  double sum = ((part[0] + part[4]) + (part[1] + part[5])) +
-               ((part[2] + part[6]) + (part[3] + part[7]));
-  for (; k < n; ++k) sum += x[k];
-  return sum;
-}
 
 // Adds the draw shares of one draw to the running sums of the block's rows.
 // The arrays are distinct, which lets the loop run on vector registers.
@@ -138,7 +126,7 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
       for (std::ptrdiff_t k = 0; k < len; ++k) u1[k] = F1[k] * E1[k];  // u1 = (f1a f1b) E1
       for (const BlockScratch::Run& run : s.runs) {
         // sum_{j in choice_set(k)} u1(j, r), once for the rows sharing the set
-        const double sum = range_sum(u1 + run.sum_begin, run.sum_end - run.sum_begin);
+        const double sum = frame::ordered_sum(u1 + run.sum_begin, run.sum_end - run.sum_begin);
         for (std::ptrdiff_t k = run.row_begin; k < run.row_end; ++k) set_sum[k] = sum;
       }
       add_draw_shares(len, F2, E2, B, set_sum, u1, sum_1, sum_2);

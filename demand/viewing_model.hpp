@@ -69,34 +69,6 @@ inline double normal_cdf(double v) {
   return normal_cdf_with_factor(v, std::exp(normal_cdf_exponent(v)));
 }
 
-// Sums over channels. Their order is free; these take eight interleaved
-// partial sums (lane l holds the terms j = l mod 8) and combine them in a
-// fixed order, so that a sum is the same wherever its terms lie in memory,
-// while the partial sums run side by side.
-inline double combine_lanes(const double* acc) {
-  return ((acc[0] + acc[4]) + (acc[2] + acc[6])) + ((acc[1] + acc[5]) + (acc[3] + acc[7]));
-}
-
-// sum_j x(j), j = 0..n-1
-inline double channel_sum(const double* x, std::ptrdiff_t n) {
-  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  std::ptrdiff_t j = 0;
-  for (; j + 8 <= n; j += 8)
-    for (int l = 0; l < 8; ++l) acc[l] += x[j + l];
-  for (int l = 0; j + l < n; ++l) acc[l] += x[j + l];
-  return combine_lanes(acc);
-}
-
-// sum_j x(j) y(j), j = 0..n-1
-inline double channel_dot(const double* x, const double* y, std::ptrdiff_t n) {
-  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  std::ptrdiff_t j = 0;
-  for (; j + 8 <= n; j += 8)
-    for (int l = 0; l < 8; ++l) acc[l] += x[j + l] * y[j + l];
-  for (int l = 0; j + l < n; ++l) acc[l] += x[j + l] * y[j + l];
-  return combine_lanes(acc);
-}
-
 // threshold_cell 1..8 from attributes 1, 3 and 7, or 0 for none: attributes
 // 1 and 3 must be exactly 0.0 or 1.0 (-0.0 compares equal to 0.0) and
 // attribute 7 not NaN.
