@@ -7,6 +7,7 @@
 
 #include "common/interrupt.hpp"
 #include "common/parallel.hpp"
+#include "common/simd.hpp"
 #include "common/work.hpp"
 
 namespace demand {
@@ -16,17 +17,18 @@ namespace {
 constexpr int kTeam = 12;
 constexpr int kChunk = 3000;
 
-// The sum of x[0..n) in an order free for speed: eight interleaved partial
-// sums, which the compiler keeps in one vector register.
+// sum_k x(k), k = 0..n-1: frame::ordered_sum bit for bit (term k in lane
+// k mod 8, one combine order), the last partial group added term by term
+// into its lanes rather than through a zero-padded copy, which costs more
+// than the sum itself for a choice set of a few dozen rows.
 double range_sum(const double* x, std::ptrdiff_t n) {
-  double part[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  frame::Octet acc;
   std::ptrdiff_t k = 0;
-  for (; k + 8 <= n; k += 8)
-    for (int t = 0; t < 8; ++t) part[t] += x[k + t];
-  double sum = ((part[0] + part[4]) + (part[1] + part[5])) +
-               ((part[2] + part[6]) + (part[3] + part[7]));
-  for (; k < n; ++k) sum += x[k];
-  return sum;
+  for (; k + frame::kOrderLanes <= n; k += frame::kOrderLanes) acc.add(x + k);
+  double lane[frame::kOrderLanes];
+  for (int r = 0; r < frame::kOctetRegs; ++r) frame::store(lane + r * frame::kWidth, acc.r[r]);
+  for (int l = 0; k + l < n; ++l) lane[l] += x[k + l];
+  return frame::combine_lanes(lane);
 }
 
 // Adds the draw shares of one draw to the running sums of the block's rows.

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/simd.hpp"
 #include "common/work.hpp"
 
 namespace demand {
@@ -69,32 +70,30 @@ inline double normal_cdf(double v) {
   return normal_cdf_with_factor(v, std::exp(normal_cdf_exponent(v)));
 }
 
-// Sums over channels. Their order is free; these take eight interleaved
-// partial sums (lane l holds the terms j = l mod 8) and combine them in a
-// fixed order, so that a sum is the same wherever its terms lie in memory,
-// while the partial sums run side by side.
-inline double combine_lanes(const double* acc) {
-  return ((acc[0] + acc[4]) + (acc[2] + acc[6])) + ((acc[1] + acc[5]) + (acc[3] + acc[7]));
+// The sums over a household's channels: frame::ordered_sum and
+// frame::ordered_dot bit for bit (term j in lane j mod 8, one combine
+// order), the last partial group added term by term into its lanes rather
+// than through a zero-padded copy, which costs more than the sum itself at
+// a few dozen channels. (Adding the padding's zeros leaves a lane as it is:
+// a lane that starts at +0 never holds -0.)
+inline double channel_ordered_sum(const double* x, std::ptrdiff_t n) noexcept {
+  frame::Octet acc;
+  std::ptrdiff_t j = 0;
+  for (; j + frame::kOrderLanes <= n; j += frame::kOrderLanes) acc.add(x + j);
+  double lane[frame::kOrderLanes];
+  for (int k = 0; k < frame::kOctetRegs; ++k) frame::store(lane + k * frame::kWidth, acc.r[k]);
+  for (int l = 0; j + l < n; ++l) lane[l] += x[j + l];
+  return frame::combine_lanes(lane);
 }
 
-// sum_j x(j), j = 0..n-1
-inline double channel_sum(const double* x, std::ptrdiff_t n) {
-  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+inline double channel_ordered_dot(const double* x, const double* y, std::ptrdiff_t n) noexcept {
+  frame::Octet acc;
   std::ptrdiff_t j = 0;
-  for (; j + 8 <= n; j += 8)
-    for (int l = 0; l < 8; ++l) acc[l] += x[j + l];
-  for (int l = 0; j + l < n; ++l) acc[l] += x[j + l];
-  return combine_lanes(acc);
-}
-
-// sum_j x(j) y(j), j = 0..n-1
-inline double channel_dot(const double* x, const double* y, std::ptrdiff_t n) {
-  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  std::ptrdiff_t j = 0;
-  for (; j + 8 <= n; j += 8)
-    for (int l = 0; l < 8; ++l) acc[l] += x[j + l] * y[j + l];
-  for (int l = 0; j + l < n; ++l) acc[l] += x[j + l] * y[j + l];
-  return combine_lanes(acc);
+  for (; j + frame::kOrderLanes <= n; j += frame::kOrderLanes) acc.add_product(x + j, y + j);
+  double lane[frame::kOrderLanes];
+  for (int k = 0; k < frame::kOctetRegs; ++k) frame::store(lane + k * frame::kWidth, acc.r[k]);
+  for (int l = 0; j + l < n; ++l) lane[l] += x[j + l] * y[j + l];
+  return frame::combine_lanes(lane);
 }
 
 // threshold_cell 1..8 from attributes 1, 3 and 7, or 0 for none: attributes

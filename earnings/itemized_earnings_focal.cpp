@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/parallel.hpp"
+#include "common/simd.hpp"
 #include "common/work.hpp"
 #include "earnings/profit_common.hpp"
 
@@ -79,7 +80,7 @@ void evaluate_row(const RowConstants& shared, const PopulationRows& pop, RowScra
 
     // P, V and F in one pass over the purchase entries
     double sums[3];
-    lane_dot3(p, v, fee, Y, channels, sums);
+    frame::ordered_dot3(p, v, fee, Y, channels, sums);
     const double P = sums[0];  // P = sum_k p_f(k) Y(k)
     const double V = sums[1];  // V = sum_k v(k) Y(k)
     const double F = sums[2];  // F = sum_k fee(k, f) Y(k)

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/parallel.hpp"
+#include "common/simd.hpp"
 #include "common/vector_math.hpp"
 #include "common/work.hpp"
 #include "earnings/profit_common.hpp"
@@ -186,7 +187,7 @@ void pick_earnings(double* neg_chosen_profit, double* profit_by_firm, double* sh
   const std::ptrdiff_t channels = call.channels;
   for (int f = 0; f < kFirms; ++f)
     call.carried_fee_cost[f] =
-        lane_dot(channel_fees + f * channels, carriage + f * channels, channels);
+        frame::ordered_dot(channel_fees + f * channels, carriage + f * channels, channels);
 
   const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
   const std::ptrdiff_t rows_b = frame::extent(n_rows_b);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/simd.hpp"
 #include "common/work.hpp"
 
 namespace earnings {
@@ -9,7 +10,7 @@ namespace earnings {
 void sum_row_profit(const double* row_profit, std::int32_t n_rows, double* slot_sum) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   for (int s = 0; s < kSlots; ++s) {
-    slot_sum[s] = lane_sum(row_profit + s * rows, rows);
+    slot_sum[s] = frame::ordered_sum(row_profit + s * rows, rows);
   }
 }
 
@@ -28,7 +29,7 @@ void sum_row_fee_payments(const double* row_fee_payments, std::int32_t n_rows,
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
   for (std::ptrdiff_t k = 0; k < channels; ++k) {
-    channel_sum[k] = lane_sum(row_fee_payments + k * rows, rows);
+    channel_sum[k] = frame::ordered_sum(row_fee_payments + k * rows, rows);
   }
 }
 

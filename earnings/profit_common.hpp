@@ -56,91 +56,8 @@ inline bool fee_revenue_on(double fee_revenue_switch) noexcept {
   return frame::flag_is(fee_revenue_switch, 1.0);
 }
 
-// Sums whose order is free, taken in an order fixed by the index alone: term
-// j goes to lane j mod 8, and the lanes are added pairwise at the end. The
-// result does not depend on where the arrays lie in memory (unlike a reduction
-// that peels to an aligned address), so equal calls give equal bits, and the
-// lanes vectorise without reassociation.
-inline constexpr int kLanes = 8;
-
-inline double combine_lanes(const double* lane) noexcept {
-  return ((lane[0] + lane[1]) + (lane[2] + lane[3])) +
-         ((lane[4] + lane[5]) + (lane[6] + lane[7]));
-}
-
-// sum_j x(j)
-inline double lane_sum(const double* x, std::ptrdiff_t n) noexcept {
-  double lane[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  std::ptrdiff_t j = 0;
-  for (; j + kLanes <= n; j += kLanes)
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) lane[l] += x[j + l];
-  if (j < n) {
-    double tail[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int l = 0; j + l < n; ++l) tail[l] = x[j + l];
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) lane[l] += tail[l];
-  }
-  return combine_lanes(lane);
-}
-
-// sum_j x(j) y(j)
-inline double lane_dot(const double* x, const double* y, std::ptrdiff_t n) noexcept {
-  double lane[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  std::ptrdiff_t j = 0;
-  for (; j + kLanes <= n; j += kLanes)
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) lane[l] += x[j + l] * y[j + l];
-  if (j < n) {
-    // the last partial group, padded with 0 x 0
-    double tail_x[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    double tail_y[kLanes] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int l = 0; j + l < n; ++l) {
-      tail_x[l] = x[j + l];
-      tail_y[l] = y[j + l];
-    }
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) lane[l] += tail_x[l] * tail_y[l];
-  }
-  return combine_lanes(lane);
-}
-
-// dot[m] = sum_j x_m(j) y(j) for three vectors x_0, x_1, x_2 against one y,
-// in one pass, each sum in the lane order of lane_dot.
-inline void lane_dot3(const double* x0, const double* x1, const double* x2, const double* y,
-                      std::ptrdiff_t n, double* dot) noexcept {
-  double lane0[kLanes] = {}, lane1[kLanes] = {}, lane2[kLanes] = {};
-  std::ptrdiff_t j = 0;
-  for (; j + kLanes <= n; j += kLanes)
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) {
-      lane0[l] += x0[j + l] * y[j + l];
-      lane1[l] += x1[j + l] * y[j + l];
-      lane2[l] += x2[j + l] * y[j + l];
-    }
-  if (j < n) {
-    // the last partial group, padded with 0 x 0
-    double t0[kLanes] = {}, t1[kLanes] = {}, t2[kLanes] = {}, ty[kLanes] = {};
-    for (int l = 0; j + l < n; ++l) {
-      t0[l] = x0[j + l];
-      t1[l] = x1[j + l];
-      t2[l] = x2[j + l];
-      ty[l] = y[j + l];
-    }
-#pragma omp simd
-    for (int l = 0; l < kLanes; ++l) {
-      lane0[l] += t0[l] * ty[l];
-      lane1[l] += t1[l] * ty[l];
-      lane2[l] += t2[l] * ty[l];
-    }
-  }
-  dot[0] = combine_lanes(lane0);
-  dot[1] = combine_lanes(lane1);
-  dot[2] = combine_lanes(lane2);
-}
-
 // Row sums of a rows x 3 row_profit array (column-major, slot s in column
-// s): slot_sum[s] = sum over i of row_profit(i, s). Taken by lane_sum.
+// s): slot_sum[s] = sum over i of row_profit(i, s), by frame::ordered_sum.
 void sum_row_profit(const double* row_profit,  // n_rows x 3
                     std::int32_t n_rows,
                     double* slot_sum);  // 3
@@ -164,7 +81,7 @@ inline double neg_chosen_profit(const double* profit_by_firm,  // 4, output 2
 }
 
 // Row sums of a rows x n_channels row_fee_payments array (column-major):
-// channel_sum[k] = sum over i of row_fee_payments(i, k), by lane_sum.
+// channel_sum[k] = sum over i of row_fee_payments(i, k), by frame::ordered_sum.
 void sum_row_fee_payments(const double* row_fee_payments,  // n_rows x n_channels
                           std::int32_t n_rows,
                           std::int32_t n_channels,

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "common/simd.hpp"
 #include "common/vector_math.hpp"
 #include "common/work.hpp"
 #include "earnings/profit_common.hpp"
@@ -12,34 +13,111 @@ namespace earnings {
 
 namespace {
 
+using frame::kOctetRegs;
+using frame::kOrderLanes;
+using frame::kWidth;
+using frame::Vec;
+
 constexpr std::ptrdiff_t kRowBlock = 256;  // rows whose exponents go through exp_array together
+static_assert(kRowBlock % kOrderLanes == 0, "a block starts at a row in lane 0");
+
+// The integer vector of a Vec's width: lane masks.
+typedef long long Mask __attribute__((vector_size(kWidth * sizeof(long long))));
+
+// lane l of Octet register k is term k kWidth + l of its group of eight
+inline Mask octet_lane_index(int k) noexcept {
+  Mask index;
+  for (int l = 0; l < kWidth; ++l) index[l] = k * kWidth + l;
+  return index;
+}
+
+// The three slot columns of T, each copied once per call into a zero-padded
+// column of whole groups of eight channels.
+struct SlotCarriage {
+  SlotCarriage(const double* const* slot_carriage, std::ptrdiff_t channels)
+      : groups((channels + kOrderLanes - 1) / kOrderLanes),
+        padded(groups * kOrderLanes),
+        column(kSlots * padded) {
+    for (int s = 0; s < kSlots; ++s)
+      for (std::ptrdiff_t k = 0; k < padded; ++k)
+        column[s * padded + k] = k < channels ? slot_carriage[s][k] : 0.0;
+  }
+  const double* slot(int s) const noexcept { return column.data() + s * padded; }
+  std::ptrdiff_t groups, padded;
+  frame::WorkArray<double> column;
+};
+
+// t[s] = sum_k v(k) T(k, f_s), s = 0..2, in the lane order of
+// frame::ordered_dot3 (channel k to lane k mod 8, a tail padded 0 x 0). The
+// row's last partial group is read as a whole group where that stays inside
+// channel_utility (the next row's values), its surplus lanes cleared before
+// use; otherwise from a zero-padded copy.
+inline void slot_utilities(const SlotCarriage& T, const double* v, std::ptrdiff_t channels,
+                           bool may_overread, double* t) noexcept {
+  const double* T0 = T.slot(0);
+  const double* T1 = T.slot(1);
+  const double* T2 = T.slot(2);
+  frame::Octet a0, a1, a2;
+  const std::ptrdiff_t full = channels / kOrderLanes * kOrderLanes;
+  for (std::ptrdiff_t j = 0; j < full; j += kOrderLanes)
+    for (int k = 0; k < kOctetRegs; ++k) {
+      const std::ptrdiff_t at = j + k * kWidth;
+      const Vec y = frame::load(v + at);
+      a0.r[k] += frame::load(T0 + at) * y;
+      a1.r[k] += frame::load(T1 + at) * y;
+      a2.r[k] += frame::load(T2 + at) * y;
+    }
+  const std::ptrdiff_t rest = channels - full;
+  if (rest > 0) {
+    double padded[kOrderLanes];
+    const double* tail = v + full;
+    if (!may_overread) {
+      frame::pad_tail(tail, rest, padded);
+      tail = padded;
+    }
+    for (int k = 0; k < kOctetRegs; ++k) {
+      const std::ptrdiff_t at = full + k * kWidth;
+      const Mask keep = octet_lane_index(k) < static_cast<long long>(rest);
+      const Vec y = reinterpret_cast<Vec>(reinterpret_cast<Mask>(frame::load(tail + k * kWidth)) & keep);
+      a0.r[k] += frame::load(T0 + at) * y;
+      a1.r[k] += frame::load(T1 + at) * y;
+      a2.r[k] += frame::load(T2 + at) * y;
+    }
+  }
+  t[0] = a0.combine();
+  t[1] = a1.combine();
+  t[2] = a2.combine();
+}
 
 // Shares of one population, written into its rows x 3 output block by block
 // of rows, and their sums by slot, share_sum[s] = sum_i share(i, s), in the
-// lane order of lane_sum (row i to lane i mod 8), taken as the shares are
-// formed.
+// lane order of frame::ordered_sum (row i to lane i mod 8), taken as the
+// shares are formed.
 void population_shares(double* shares,                 // rows x 3
                        double* share_sum,              // 3
                        const double* price_coef,       // rows
                        const double* channel_utility,  // n_channels x rows
-                       const double* const* slot_carriage,  // 3 columns of T: T(., f_s)
+                       const SlotCarriage& slot_carriage,  // T(., f_s), padded
                        const double* slot_price,       // 3: p(f_s)
                        const double* slot_constant,    // 3: xi(f_s)
                        const double* outside_term,     // rows
                        double q, std::int32_t n_channels, std::int32_t n_rows) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
-  double lane[kSlots][kLanes] = {};
-  double e[kSlots][kRowBlock];  // exponents, then e(i, s)
+  // rows whose last group of eight channel values lies inside channel_utility
+  const std::ptrdiff_t room = rows * channels - slot_carriage.padded;
+  const std::ptrdiff_t overread_rows = channels == 0 || room < 0 ? 0 : room / channels + 1;
+  frame::Octet sum[kSlots];
+  alignas(64) double e[kSlots][kRowBlock];  // exponents, then e(i, s)
   for (std::ptrdiff_t i0 = 0; i0 < rows; i0 += kRowBlock) {
     const std::ptrdiff_t n = std::min(kRowBlock, rows - i0);
     for (std::ptrdiff_t j = 0; j < n; ++j) {
       const std::ptrdiff_t i = i0 + j;
       // t(i, s) = sum_k v(k, i) T(k, f_s), the three slots in one pass over
-      // the row's contiguous channel values, in the lane order of lane_dot
+      // the row's contiguous channel values
       double t[kSlots];
-      lane_dot3(slot_carriage[0], slot_carriage[1], slot_carriage[2],
-                channel_utility + i * channels, channels, t);
+      slot_utilities(slot_carriage, channel_utility + i * channels, channels,
+                     i < overread_rows, t);
       const double a = price_coef[i];
       // ((a p(f_s) + xi(f_s)) + t(i, s)) q
       for (int s = 0; s < kSlots; ++s)
@@ -47,17 +125,41 @@ void population_shares(double* shares,                 // rows x 3
     }
     // e(i, s) = exp(((a p(f_s) + xi(f_s)) + t(i, s)) q)
     for (int s = 0; s < kSlots; ++s) frame::exp_array(e[s], e[s], n);
-    for (std::ptrdiff_t j = 0; j < n; ++j) {
+    // Eight rows at a time (row i0 + j in lane j mod 8); the block's last
+    // partial group adds zeros in its surplus lanes.
+    for (std::ptrdiff_t j = 0; j < n; j += kOrderLanes) {
       const std::ptrdiff_t i = i0 + j;
-      const double denominator = e[0][j] + e[1][j] + e[2][j] + outside_term[i];  // D(i), left to right
-      for (int s = 0; s < kSlots; ++s) {
-        const double share = e[s][j] / denominator;  // share(i, s) = e(i, s) / D(i)
-        shares[i + s * rows] = share;
-        lane[s][i % kLanes] += share;
+      double share[kSlots][kOrderLanes];
+      if (j + kOrderLanes <= n) {
+        for (int k = 0; k < kOctetRegs; ++k) {
+          const std::ptrdiff_t at = j + k * kWidth;
+          const Vec e0 = frame::load(&e[0][at]);
+          const Vec e1 = frame::load(&e[1][at]);
+          const Vec e2 = frame::load(&e[2][at]);
+          // D(i) = e(i, 1) + e(i, 2) + e(i, 3) + o(i), left to right
+          const Vec denominator = ((e0 + e1) + e2) + frame::load(outside_term + i + k * kWidth);
+          // share(i, s) = e(i, s) / D(i)
+          frame::store(&share[0][k * kWidth], e0 / denominator);
+          frame::store(&share[1][k * kWidth], e1 / denominator);
+          frame::store(&share[2][k * kWidth], e2 / denominator);
+        }
+        for (int s = 0; s < kSlots; ++s)
+          for (int l = 0; l < kOrderLanes; ++l) shares[i + l + s * rows] = share[s][l];
+      } else {
+        for (int l = 0; l < kOrderLanes; ++l) {
+          const bool row = j + l < n;
+          const double denominator =
+              row ? e[0][j + l] + e[1][j + l] + e[2][j + l] + outside_term[i + l] : 1.0;
+          for (int s = 0; s < kSlots; ++s) {
+            share[s][l] = row ? e[s][j + l] / denominator : 0.0;
+            if (row) shares[i + l + s * rows] = share[s][l];
+          }
+        }
       }
+      for (int s = 0; s < kSlots; ++s) sum[s].add(share[s]);
     }
   }
-  for (int s = 0; s < kSlots; ++s) share_sum[s] = combine_lanes(lane[s]);
+  for (int s = 0; s < kSlots; ++s) share_sum[s] = sum[s].combine();
 }
 
 }  // namespace
@@ -88,11 +190,12 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
       slot_price[s] = price[f];
       slot_constant[s] = firm_constants[f];
     }
+    const SlotCarriage padded_carriage(slot_carriage, channels);
     if (p == Population::a)
-      population_shares(shares_a, share_sum_a, price_coef_a, channel_utility_a, slot_carriage,
+      population_shares(shares_a, share_sum_a, price_coef_a, channel_utility_a, padded_carriage,
                         slot_price, slot_constant, outside_term, q, n_channels, n_rows_a);
     else
-      population_shares(shares_b, share_sum_b, price_coef_b, channel_utility_b, slot_carriage,
+      population_shares(shares_b, share_sum_b, price_coef_b, channel_utility_b, padded_carriage,
                         slot_price, slot_constant, outside_term, q, n_channels, n_rows_b);
   }
 
@@ -104,7 +207,7 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
   for (int f = 0; f < kFirms; ++f) {
     // C(f) = sum_k fee(k, f) T(k, f)
     const double firm_fee_cost =
-        lane_dot(channel_fees + f * channels, carriage + f * channels, channels);
+        frame::ordered_dot(channel_fees + f * channels, carriage + f * channels, channels);
     profit_by_firm[f] = (price[f] - firm_fee_cost) * firm_subscribers[f];  // Pi(f)
   }
   neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);

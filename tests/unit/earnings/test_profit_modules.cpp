@@ -2,7 +2,9 @@
 // exact or follows from the module's own shares by the profit rules.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "earnings/itemized_earnings_focal.hpp"
@@ -33,6 +35,49 @@ TEST(SingleEarnings, EqualUtilitiesGiveExactSharesProfitsAndFeeRevenue) {
   EXPECT_EQ(neg, -2.0);
   EXPECT_EQ(revenue[0], 0.5 * (0.5 + 1.0 + 1.5 + 1.5));
   EXPECT_EQ(revenue[1], revenue[0]);
+}
+
+// A row's channel values are summed a group of eight at a time; its last
+// partial group must take nothing from the next row's values, whatever
+// they are, nor from beyond the last row.
+TEST(SingleEarnings, RowShareIgnoresTheNextRowsValues) {
+  const std::int32_t n_channels = 5, n_rows = 3;
+  const double p[4] = {1.0, 1.5, 2.0, 2.5};
+  std::vector<double> carriage(4 * n_channels), fees(4 * n_channels, 0.1);
+  for (std::size_t k = 0; k < carriage.size(); ++k) carriage[k] = k % 3 == 0 ? 0.0 : 1.0;
+  const std::vector<double> a{-1.0, -0.5, -0.8}, xi{0.1, 0.0, -0.1, 0.2}, outside{1.0, 2.0, 0.5};
+  const double weights[2] = {1.0, 1.0};
+  std::vector<double> v(n_channels * n_rows);
+  for (std::size_t k = 0; k < v.size(); ++k) v[k] = 0.1 * static_cast<double>(k % 7) - 0.2;
+  const auto shares_of = [&](const std::vector<double>& values, std::vector<double>& shares) {
+    double neg, profit[4], other[3 * n_rows], revenue[n_channels];
+    shares.assign(3 * n_rows, 0.0);
+    earnings::single_earnings(&neg, profit, shares.data(), other, revenue, 1, &p[0], &p[1],
+                              &p[2], &p[3], carriage.data(), a.data(), values.data(), a.data(),
+                              values.data(), fees.data(), 1.5, weights, 1.0, xi.data(),
+                              outside.data(), n_channels, n_rows, n_rows);
+  };
+  std::vector<double> want, got;
+  shares_of(v, want);
+  // rows 2 and 3 become non-finite from their first channel on
+  std::vector<double> poisoned = v;
+  poisoned[n_channels] = std::numeric_limits<double>::quiet_NaN();
+  poisoned[2 * n_channels] = std::numeric_limits<double>::infinity();
+  shares_of(poisoned, got);
+  for (int s = 0; s < 3; ++s) EXPECT_EQ(got[s * n_rows], want[s * n_rows]) << "slot " << s;
+  // the middle row (whose last group reaches into the next row) alone, in a
+  // call of one row (whose last group is padded)
+  std::vector<double> middle(v.begin() + n_channels, v.begin() + 2 * n_channels), one;
+  const std::vector<double> a_middle{a[1]}, outside_middle{outside[1]};
+  {
+    double neg, profit[4], other[3], revenue[n_channels];
+    one.assign(3, 0.0);
+    earnings::single_earnings(&neg, profit, one.data(), other, revenue, 1, &p[0], &p[1], &p[2],
+                              &p[3], carriage.data(), a_middle.data(), middle.data(), a_middle.data(),
+                              middle.data(), fees.data(), 1.5, weights, 1.0, xi.data(),
+                              outside_middle.data(), n_channels, 1, 1);
+  }
+  for (int s = 0; s < 3; ++s) EXPECT_EQ(one[s], want[s * n_rows + 1]) << "slot " << s;
 }
 
 std::vector<double> purchase_values(const double* p) { return {p[0], p[1], p[2]}; }
