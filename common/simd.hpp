@@ -60,8 +60,28 @@ struct Octet {
   // ((l0 + l4) + (l2 + l6)) + ((l1 + l5) + (l3 + l7))
   double combine() const noexcept {
     double l[kOrderLanes];
-    for (int k = 0; k < kOctetRegs; ++k) store(l + k * kWidth, r[k]);
+    spill(l);
     return ((l[0] + l[4]) + (l[2] + l[6])) + ((l[1] + l[5]) + (l[3] + l[7]));
+  }
+  // The combined sum after lane l += x[l] for the last n < 8 terms. Adding
+  // them one by one equals adding a zero-padded group: a lane starts at +0,
+  // never holds -0, and x + 0 = x for every other x, NaN and infinities
+  // included.
+  double combine_with_tail(const double* x, std::ptrdiff_t n) const noexcept {
+    double l[kOrderLanes];
+    spill(l);
+    for (std::ptrdiff_t t = 0; t < n; ++t) l[t] += x[t];
+    return ((l[0] + l[4]) + (l[2] + l[6])) + ((l[1] + l[5]) + (l[3] + l[7]));
+  }
+  // The same with lane l += x[l] y[l] for the last n < 8 terms.
+  double combine_with_tail(const double* x, const double* y, std::ptrdiff_t n) const noexcept {
+    double l[kOrderLanes];
+    spill(l);
+    for (std::ptrdiff_t t = 0; t < n; ++t) l[t] += x[t] * y[t];
+    return ((l[0] + l[4]) + (l[2] + l[6])) + ((l[1] + l[5]) + (l[3] + l[7]));
+  }
+  void spill(double* l) const noexcept {
+    for (int k = 0; k < kOctetRegs; ++k) store(l + k * kWidth, r[k]);
   }
 };
 
@@ -81,26 +101,15 @@ inline double ordered_sum(const double* x, std::ptrdiff_t n) noexcept {
   Octet acc;
   std::ptrdiff_t j = 0;
   for (; j + kOrderLanes <= n; j += kOrderLanes) acc.add(x + j);
-  if (j < n) {
-    double t[kOrderLanes];
-    pad_tail(x + j, n - j, t);
-    acc.add(t);
-  }
-  return acc.combine();
+  return acc.combine_with_tail(x + j, n - j);
 }
 
-// sum_j x(j) y(j), j = 0..n-1, in the fixed lane order (a tail padded 0 x 0)
+// sum_j x(j) y(j), j = 0..n-1, in the fixed lane order
 inline double ordered_dot(const double* x, const double* y, std::ptrdiff_t n) noexcept {
   Octet acc;
   std::ptrdiff_t j = 0;
   for (; j + kOrderLanes <= n; j += kOrderLanes) acc.add_product(x + j, y + j);
-  if (j < n) {
-    double tx[kOrderLanes], ty[kOrderLanes];
-    pad_tail(x + j, n - j, tx);
-    pad_tail(y + j, n - j, ty);
-    acc.add_product(tx, ty);
-  }
-  return acc.combine();
+  return acc.combine_with_tail(x + j, y + j, n - j);
 }
 
 // dot[m] = sum_j x_m(j) y(j) for three vectors against one y, in one pass,

@@ -17,20 +17,6 @@ namespace {
 constexpr int kTeam = 12;
 constexpr int kChunk = 3000;
 
-// sum_k x(k), k = 0..n-1: frame::ordered_sum bit for bit (term k in lane
-// k mod 8, one combine order), the last partial group added term by term
-// into its lanes rather than through a zero-padded copy, which costs more
-// than the sum itself for a choice set of a few dozen rows.
-double range_sum(const double* x, std::ptrdiff_t n) {
-  frame::Octet acc;
-  std::ptrdiff_t k = 0;
-  for (; k + frame::kOrderLanes <= n; k += frame::kOrderLanes) acc.add(x + k);
-  double lane[frame::kOrderLanes];
-  for (int r = 0; r < frame::kOctetRegs; ++r) frame::store(lane + r * frame::kWidth, acc.r[r]);
-  for (int l = 0; k + l < n; ++l) lane[l] += x[k + l];
-  return frame::combine_lanes(lane);
-}
-
 // Adds the draw shares of one draw to the running sums of the block's rows.
 // The arrays are distinct, which lets the loop run on vector registers.
 void add_draw_shares(std::ptrdiff_t len,
@@ -144,7 +130,7 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
       for (std::ptrdiff_t k = 0; k < len; ++k) u1[k] = F1[k] * E1[k];  // u1 = (f1a f1b) E1
       for (const BlockScratch::Run& run : s.runs) {
         // sum_{j in choice_set(k)} u1(j, r), once for the rows sharing the set
-        const double sum = range_sum(u1 + run.sum_begin, run.sum_end - run.sum_begin);
+        const double sum = frame::ordered_sum(u1 + run.sum_begin, run.sum_end - run.sum_begin);
         for (std::ptrdiff_t k = run.row_begin; k < run.row_end; ++k) set_sum[k] = sum;
       }
       add_draw_shares(len, F2, E2, B, set_sum, u1, sum_1, sum_2);

@@ -106,8 +106,8 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
       u1[j] = c * w1[j];  // u1(j) = c(j) market_channel_weight(m, j + 1)
       u2[j] = c * w2[j];  // u2(j) = c(j) year_channel_weight(Y - 1996, j)
     }
-    const double total_1 = channel_ordered_sum(u1, n) + taste_total_offset;  // S1 = sum u1 + 1e-7
-    const double total_2 = channel_ordered_sum(u2, n) + taste_total_offset;
+    const double total_1 = frame::ordered_sum(u1, n) + taste_total_offset;  // S1 = sum u1 + 1e-7
+    const double total_2 = frame::ordered_sum(u2, n) + taste_total_offset;
     out.taste_total_1[i * out.total_stride] = total_1;
     out.taste_total_2[i * out.total_stride] = total_2;
 
@@ -135,8 +135,8 @@ void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& s
     const double* taste = out.channel_taste + col;
     const double* L1 = out.log_minutes_1 + col;
     const double* L2 = out.log_minutes_2 + col;
-    double exponent_1 = channel_ordered_dot(taste, L1, n);  // sum_j c(j) L1(j)
-    double exponent_2 = channel_ordered_dot(taste, L2, n);
+    double exponent_1 = frame::ordered_dot(taste, L1, n);  // sum_j c(j) L1(j)
+    double exponent_2 = frame::ordered_dot(taste, L2, n);
     // x = sum_j c(j) L(j) - c(n) log(1 + 10080)
     exponent_1 -= taste[n - 1] * full_week_log_minutes;
     exponent_2 -= taste[n - 1] * full_week_log_minutes;

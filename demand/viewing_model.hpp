@@ -70,32 +70,6 @@ inline double normal_cdf(double v) {
   return normal_cdf_with_factor(v, std::exp(normal_cdf_exponent(v)));
 }
 
-// The sums over a household's channels: frame::ordered_sum and
-// frame::ordered_dot bit for bit (term j in lane j mod 8, one combine
-// order), the last partial group added term by term into its lanes rather
-// than through a zero-padded copy, which costs more than the sum itself at
-// a few dozen channels. (Adding the padding's zeros leaves a lane as it is:
-// a lane that starts at +0 never holds -0.)
-inline double channel_ordered_sum(const double* x, std::ptrdiff_t n) noexcept {
-  frame::Octet acc;
-  std::ptrdiff_t j = 0;
-  for (; j + frame::kOrderLanes <= n; j += frame::kOrderLanes) acc.add(x + j);
-  double lane[frame::kOrderLanes];
-  for (int k = 0; k < frame::kOctetRegs; ++k) frame::store(lane + k * frame::kWidth, acc.r[k]);
-  for (int l = 0; j + l < n; ++l) lane[l] += x[j + l];
-  return frame::combine_lanes(lane);
-}
-
-inline double channel_ordered_dot(const double* x, const double* y, std::ptrdiff_t n) noexcept {
-  frame::Octet acc;
-  std::ptrdiff_t j = 0;
-  for (; j + frame::kOrderLanes <= n; j += frame::kOrderLanes) acc.add_product(x + j, y + j);
-  double lane[frame::kOrderLanes];
-  for (int k = 0; k < frame::kOctetRegs; ++k) frame::store(lane + k * frame::kWidth, acc.r[k]);
-  for (int l = 0; j + l < n; ++l) lane[l] += x[j + l] * y[j + l];
-  return frame::combine_lanes(lane);
-}
-
 // threshold_cell 1..8 from attributes 1, 3 and 7, or 0 for none: attributes
 // 1 and 3 must be exactly 0.0 or 1.0 (-0.0 compares equal to 0.0) and
 // attribute 7 not NaN.

@@ -97,8 +97,8 @@ void viewing_utility_deriv(
           }
 
           // dS = sum_j du(j), du(j) = dc(j) weight(j)
-          const double dS1 = channel_ordered_dot(dc, w1, n);
-          const double dS2 = channel_ordered_dot(dc, w2, n);
+          const double dS1 = frame::ordered_dot(dc, w1, n);
+          const double dS2 = frame::ordered_dot(dc, w2, n);
           const double S1 = taste_total_1[mi];
           const double S2 = taste_total_2[mi];
           const double S1S1 = S1 * S1, S2S2 = S2 * S2;
@@ -125,8 +125,8 @@ void viewing_utility_deriv(
             term_1[j] = dc[j] * L1[j] + c[j] * (minutes_per_week * d1) / (1.0 + minutes_per_week * s1[j]);
             term_2[j] = dc[j] * L2[j] + c[j] * (minutes_per_week * d2) / (1.0 + minutes_per_week * s2[j]);
           }
-          const double sum_1 = channel_ordered_sum(term_1, n);
-          const double sum_2 = channel_ordered_sum(term_2, n);
+          const double sum_1 = frame::ordered_sum(term_1, n);
+          const double sum_2 = frame::ordered_sum(term_2, n);
           // dx = sum of the exponent terms - dc(n) log(1 + 10080)
           exponent_derivative_1[mi] = sum_1 - dc[n - 1] * full_week_log_minutes;
           exponent_derivative_2[mi] = sum_2 - dc[n - 1] * full_week_log_minutes;

@@ -35,36 +35,6 @@ TEST(NormalCdf, SignedZeroNanAndUnderflow) {
   EXPECT_GT(demand::normal_cdf(-38.0), 0.0);
 }
 
-// The channel sums take the last partial group term by term; they must stay
-// frame::ordered_sum and frame::ordered_dot bit for bit, zeros of either sign
-// and non-finite terms included.
-TEST(ChannelSums, EqualTheOrderedSumsBitForBit) {
-  std::mt19937_64 gen(7);
-  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
-  std::uniform_int_distribution<int> exponent(-30, 30);
-  std::vector<double> x(60), y(60);
-  for (double& v : x) v = std::ldexp(mantissa(gen), exponent(gen));
-  for (double& v : y) v = std::ldexp(mantissa(gen), exponent(gen));
-  x[3] = -0.0;
-  y[3] = -0.0;
-  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  for (std::ptrdiff_t n : {0, 1, 3, 4, 5, 7, 8, 9, 15, 17, 49}) {
-    for (std::ptrdiff_t offset : {0, 1, 3}) {
-      const double* xs = x.data() + offset;
-      const double* ys = y.data() + 3 - offset;
-      EXPECT_TRUE(same(demand::channel_ordered_sum(xs, n), frame::ordered_sum(xs, n)))
-          << "sum, n " << n << ", offset " << offset;
-      EXPECT_TRUE(same(demand::channel_ordered_dot(xs, ys, n), frame::ordered_dot(xs, ys, n)))
-          << "dot, n " << n << ", offset " << offset;
-    }
-  }
-  const double zeros[3] = {-0.0, -0.0, -0.0};
-  EXPECT_TRUE(same(demand::channel_ordered_sum(zeros, 3), frame::ordered_sum(zeros, 3)));
-  const double with_inf[3] = {1.0, std::numeric_limits<double>::infinity(), nan};
-  EXPECT_TRUE(std::isnan(demand::channel_ordered_sum(with_inf, 3)));
-  EXPECT_EQ(demand::channel_ordered_sum(with_inf, 2), std::numeric_limits<double>::infinity());
-}
-
 // Distance in units in the last place between two finite doubles of one sign.
 std::int64_t ulps(double a, double b) {
   std::int64_t ia, ib;
