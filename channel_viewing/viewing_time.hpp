@@ -95,7 +95,7 @@ class StoredTerms {
 
   class Column {
    public:
-    explicit Column(const double* first_slab, std::ptrdiff_t slab_stride)
+    Column(const double* first_slab, std::ptrdiff_t slab_stride)
         : first_(first_slab), stride_(slab_stride) {}
     const double* slab(int t) const { return first_ + t * stride_; }
 
