@@ -52,24 +52,12 @@ class FocalTerms {
     }
 
    private:
+    // Out of line (focal_terms.cpp), as the kernels' loops run faster when
+    // the fills are not inlined into them.
     // T(h, K, s) = 0 (product 1 lacks K), T(h, K, 3 + s) = P(h, K) C(K, f(s)).
-    void fill_focal(double* slice, int s, bool with_focal) const {
-      if (!with_focal) {
-        for (std::ptrdiff_t i = 0; i < n_; ++i) slice[i] = 0.0;
-        return;
-      }
-      const double c = terms_.c_.column[s][j_];
-      const double* p = terms_.p_ + j_ * terms_.n_rows_ + h0_;
-      for (std::ptrdiff_t i = 0; i < n_; ++i) slice[i] = p[i] * c;  // P C
-    }
-
+    void fill_focal(double* slice, int s, bool with_focal) const;
     // T(h, j, s) = (Y(h, j, s) P(h, j)) C(j, f(s)) for j != K.
-    void fill_other(double* slice, int s) const {
-      const double c = terms_.c_.column[s][j_];
-      const double* p = terms_.p_ + j_ * terms_.n_rows_ + h0_;
-      const double* y = terms_.y_ + (s * terms_.n_channels_ + j_) * terms_.n_rows_ + h0_;
-      for (std::ptrdiff_t i = 0; i < n_; ++i) slice[i] = y[i] * p[i] * c;  // (Y P) C
-    }
+    void fill_other(double* slice, int s) const;
 
     const FocalTerms& terms_;
     std::ptrdiff_t j_;
