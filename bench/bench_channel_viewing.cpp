@@ -35,15 +35,36 @@ struct ViewingProblem {
     fill(carriage, channels * 4, true);
     out.resize(channels);
   }
+
+  channel_viewing::ViewingTimeInputs inputs(std::int32_t focal_channel) const {
+    channel_viewing::ViewingTimeInputs in;
+    in.n_channels = kChannels;
+    in.n_rows_a = kRows;
+    in.n_rows_b = kRows;
+    in.viewing_weights_b = weights_b.data();
+    in.viewing_weights_a = weights_a.data();
+    in.purchase_b = purchase_b.data();
+    in.purchase_a = purchase_a.data();
+    in.shares_b = shares_b.data();
+    in.shares_a = shares_a.data();
+    in.population_weights = population_weights.data();
+    in.carriage = carriage.data();
+    in.focal_channel = focal_channel;
+    return in;
+  }
+  channel_viewing::ViewingTimeOutputs outputs() {
+    channel_viewing::ViewingTimeOutputs o;
+    o.channel_viewing_time = out.data();
+    return o;
+  }
 };
 
 void BM_pick_viewing(benchmark::State& state) {
   ViewingProblem p(6);
+  const auto in = p.inputs(0);
+  const auto out = p.outputs();
   for (auto _ : state) {
-    channel_viewing::pick_viewing(p.out.data(), p.weights_b.data(), p.weights_a.data(),
-                                  p.purchase_b.data(), p.purchase_a.data(), p.shares_b.data(),
-                                  p.shares_a.data(), p.population_weights.data(),
-                                  p.carriage.data(), kChannels, kRows, kRows);
+    channel_viewing::pick_viewing(in, out);
     benchmark::DoNotOptimize(p.out.data());
   }
 }
@@ -51,11 +72,10 @@ BENCHMARK(BM_pick_viewing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_itemized_viewing_focal(benchmark::State& state) {
   ViewingProblem p(6);
+  const auto in = p.inputs(17);
+  const auto out = p.outputs();
   for (auto _ : state) {
-    channel_viewing::itemized_viewing_focal(
-        p.out.data(), p.weights_b.data(), p.weights_a.data(), p.purchase_b.data(),
-        p.purchase_a.data(), p.shares_b.data(), p.shares_a.data(), p.population_weights.data(),
-        p.carriage.data(), 17, kChannels, kRows, kRows);
+    channel_viewing::itemized_viewing_focal(in, out);
     benchmark::DoNotOptimize(p.out.data());
   }
 }
@@ -63,11 +83,10 @@ BENCHMARK(BM_itemized_viewing_focal)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_itemized_viewing(benchmark::State& state) {
   ViewingProblem p(3);
+  const auto in = p.inputs(0);
+  const auto out = p.outputs();
   for (auto _ : state) {
-    channel_viewing::itemized_viewing(p.out.data(), p.weights_b.data(), p.weights_a.data(),
-                                      p.purchase_b.data(), p.purchase_a.data(),
-                                      p.shares_b.data(), p.shares_a.data(),
-                                      p.population_weights.data(), kChannels, kRows, kRows);
+    channel_viewing::itemized_viewing(in, out);
     benchmark::DoNotOptimize(p.out.data());
   }
 }

@@ -16,7 +16,8 @@ constexpr int kChunk = 50;
 
 // One row's channel terms, offer totals and viewing time. The populations'
 // work arrays need not be held beyond the row: T and D feed only that row's
-// viewing time, and V only the row sums, which are kept per chunk of 50 rows.
+// viewing time, and V only the row sums, which are kept per chunk of kChunk
+// rows.
 struct RowScratch {
   explicit RowScratch(std::ptrdiff_t n_channels)
       : channel_terms(n_channels * kSlotSlabs), denominators(kSlotSlabs),
@@ -60,19 +61,19 @@ struct Population {
 
   void row(RowScratch& scratch, std::ptrdiff_t h) const {
     const std::ptrdiff_t channels = n_channels;
-    // Step 1.
+    // T(h, j, s) = Y(h, j, s) P(h, j) for every channel and slot.
     double* terms = scratch.channel_terms.data();
     fill_channel_terms(terms, viewing_weights, purchase, n_rows, channels, h);
     const StoredTerms row_terms(terms, 1, n_channels);
-    // Step 2 for row h.
+    // D(h, s) = (sum_j T(h, j, s)) + P(h, n_channels + 1).
     sum_denominators(scratch.denominators.data(), 1, row_terms,
                      viewing_weights + channels * n_rows + h, 1, n_channels, kSlotSlabs,
                      scratch.block.data());
-    // Step 3 for row h: V(h, j) for every channel.
+    // V(h, j) = sum_s (T(h, j, s) / D(h, s)) Z(h, s) for every channel.
     double* v = scratch.viewing_time.data();
     fill_viewing_time(v, 1, row_terms, scratch.denominators.data(), 1, shares + h, n_rows, 1,
                       kSlotSlabs, 0, n_channels, scratch.block.data());
-    // Row h belongs to chunk h / 50, whose rows one thread runs in order:
+    // Row h belongs to chunk h / kChunk, whose rows one thread runs in order:
     // its partial sums are that thread's alone.
     double* partial = chunk_sums + (h / kChunk) * chunk_stride(channels);
     for (std::ptrdiff_t j = 0; j < channels; ++j) partial[j] += v[j];
@@ -89,24 +90,20 @@ struct Population {
 
 }  // namespace
 
-void itemized_viewing(double* channel_viewing_time, const double* viewing_weights_b,
-                      const double* viewing_weights_a, const double* purchase_b,
-                      const double* purchase_a, const double* shares_b, const double* shares_a,
-                      const double* population_weights, std::int32_t n_channels,
-                      std::int32_t n_rows_a, std::int32_t n_rows_b) {
-  const std::ptrdiff_t channels = frame::extent(n_channels);
-  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
-  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+void itemized_viewing(const ViewingTimeInputs& in, const ViewingTimeOutputs& out) {
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
+  const std::ptrdiff_t rows_a = frame::extent(in.n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
   frame::WorkArray<double> chunk_sums_a(chunk_count(rows_a) * chunk_stride(channels));
   frame::WorkArray<double> chunk_sums_b(chunk_count(rows_b) * chunk_stride(channels));
   std::fill(chunk_sums_a.data(), chunk_sums_a.data() + chunk_sums_a.size(), 0.0);
   std::fill(chunk_sums_b.data(), chunk_sums_b.data() + chunk_sums_b.size(), 0.0);
   frame::WorkArray<double> row_sum_a(channels), row_sum_b(channels);
 
-  const Population a{viewing_weights_a, purchase_a, shares_a, chunk_sums_a.data(), rows_a,
-                     n_channels};
-  const Population b{viewing_weights_b, purchase_b, shares_b, chunk_sums_b.data(), rows_b,
-                     n_channels};
+  const Population a{in.viewing_weights_a, in.purchase_a, in.shares_a, chunk_sums_a.data(),
+                     rows_a, in.n_channels};
+  const Population b{in.viewing_weights_b, in.purchase_b, in.shares_b, chunk_sums_b.data(),
+                     rows_b, in.n_channels};
   const auto make_scratch = [channels] { return RowScratch(channels); };
 
   // Both loops in one region; a thread that finds no more rows of A goes on
@@ -118,11 +115,12 @@ void itemized_viewing(double* channel_viewing_time, const double* viewing_weight
                                [&](RowScratch& s, std::int64_t h) { b.row(s, h); });
   });
 
-  // Step 4, on the calling thread.
+  // S(j) = sum_h V(h, j), then out(j) = S_b(j) b / n_rows_b + S_a(j) a / n_rows_a,
+  // on the calling thread.
   a.row_sums(row_sum_a.data());
   b.row_sums(row_sum_b.data());
-  mix_population_means(channel_viewing_time, row_sum_a.data(), row_sum_b.data(), n_rows_a,
-                       n_rows_b, n_channels, population_weights);
+  mix_population_means(out.channel_viewing_time, row_sum_a.data(), row_sum_b.data(), in.n_rows_a,
+                       in.n_rows_b, in.n_channels, in.population_weights);
 }
 
 }  // namespace channel_viewing

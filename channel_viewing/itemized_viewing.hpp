@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "channel_viewing/viewing_time.hpp"
 
 namespace channel_viewing {
 
@@ -11,16 +11,8 @@ namespace channel_viewing {
 // and the viewing-time kernel gives D, V and the mixed mean (viewing_time.hpp),
 // one row at a time. Both populations' rows run in one region of 12 threads,
 // in chunks of 50 rows.
-void itemized_viewing(double* channel_viewing_time,     // n_channels, output 1
-                      const double* viewing_weights_b,  // n_rows_b x (n_channels + 1), input 1
-                      const double* viewing_weights_a,  // n_rows_a x (n_channels + 1), input 2
-                      const double* purchase_b,         // n_rows_b x n_channels x 3, input 3
-                      const double* purchase_a,         // n_rows_a x n_channels x 3, input 4
-                      const double* shares_b,           // n_rows_b x 3 (row, slot), input 5
-                      const double* shares_a,           // n_rows_a x 3, input 6
-                      const double* population_weights, // 2 values (A, B), input 8
-                      std::int32_t n_channels,
-                      std::int32_t n_rows_a,
-                      std::int32_t n_rows_b);
+// Reads inputs 1 to 6 and 8 (not carriage or focal_channel); shares are
+// n_rows x 3 (row, slot).
+void itemized_viewing(const ViewingTimeInputs& in, const ViewingTimeOutputs& out);
 
 }  // namespace channel_viewing

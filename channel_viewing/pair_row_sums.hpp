@@ -1,8 +1,9 @@
-// Steps 2 and 3 of the two regimes with six offers per row (pick and
-// itemized with a focal channel), once a population's terms source is ready:
-// D for every row on the calling thread, then, in parallel over channels,
-// V(all rows, j) summed over the rows at once into S(j). V feeds nothing but
-// S, so each thread holds one column of it.
+// Offer totals, viewing times and their row sums of the two regimes with six
+// offers per row (pick and itemized with a focal channel), once a
+// population's terms source is ready: D(h, t) for every row on the calling
+// thread, then, in parallel over channels, V(all rows, j) summed over the rows
+// at once into S(j). V feeds nothing but S, so each thread holds one column
+// of it.
 #pragma once
 
 #include <cstddef>
@@ -34,12 +35,13 @@ void pair_row_sums(double* row_sums,               // n_channels
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
 
-  // Step 2, on the calling thread.
+  // D(h, t) = (sum_j T(h, j, t)) + P(h, n_channels + 1), on the calling thread.
   frame::WorkArray<double> block(kernel_buffer_size(kPairSlabs));
   sum_denominators(denominators, rows, terms, viewing_weights + channels * rows, rows,
                    n_channels, kPairSlabs, block.data());
 
-  // Step 3, parallel over channels.
+  // V(h, j) = sum_t (T(h, j, t) / D(h, t)) Z(h, t) and S(j) = sum_h V(h, j),
+  // parallel over channels.
   frame::parallel_for_static_scratch(
       channels, [rows] { return PairColumnScratch(rows); },
       [&](PairColumnScratch& scratch, std::int64_t j) {

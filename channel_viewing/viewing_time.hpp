@@ -19,23 +19,47 @@
 // with the population's row count as leading dimension; a one-row scratch has
 // leading dimension 1.
 //
-// Channel terms come from a terms source, one column at a time:
-//   const double* column(j, t, h0, n, slice) const
-// returns the address of T(h0 .. h0 + n - 1, j, t), either where the terms are
-// held or in `slice` (kRowBlock values) where the source forms them on demand.
-// Both give the same values: a source that forms a term computes it with the
-// same operations as the one that would have stored it. The kernel hands slab
-// t the slice buffer + t kRowBlock of a buffer of kernel_buffer_size(n_slabs)
-// values, and asks for the slabs of one channel and row block in increasing
-// order, one right after the other: a source whose slab t repeats slab t - 3
-// for a channel may return that slab's slice, filled just before.
+// Channel terms come from a terms source, one channel and block of rows at a
+// time:
+//   auto column = source.column(j, h0, n, buffer);
+//   const double* column.slab(t)
+// slab(t) returns the address of T(h0 .. h0 + n - 1, j, t), either where the
+// terms are held or in `buffer` (kernel_buffer_size(n_slabs) values) where the
+// column forms them on demand. Both give the same values: a source that forms
+// a term computes it with the same operations as the one that would have
+// stored it. The column owns the buffer while it lives: it alone decides where
+// in it each slab is formed and which slabs share one formed slice, so the
+// kernel may ask for the slabs in any order, or for one slab twice.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "common/market.hpp"
+
 namespace channel_viewing {
+
+// The inputs of pick_viewing, itemized_viewing_focal and itemized_viewing, by
+// module input number (input 7 is not read). Extents are column-major.
+struct ViewingTimeInputs {
+  std::int32_t n_channels = 0;                 // columns of input 2 less one
+  std::int32_t n_rows_a = 0;                   // rows of input 2
+  std::int32_t n_rows_b = 0;                   // rows of input 1
+  const double* viewing_weights_b = nullptr;   // n_rows_b x (n_channels + 1), P, input 1
+  const double* viewing_weights_a = nullptr;   // n_rows_a x (n_channels + 1), P, input 2
+  const double* purchase_b = nullptr;          // n_rows_b x n_channels x 3, Y, input 3
+  const double* purchase_a = nullptr;          // n_rows_a x n_channels x 3, Y, input 4
+  const double* shares_b = nullptr;            // n_rows_b x n_slabs, Z, input 5
+  const double* shares_a = nullptr;            // n_rows_a x n_slabs, Z, input 6
+  const double* population_weights = nullptr;  // 2 values (w1 A, w2 B), input 8
+  const double* carriage = nullptr;            // n_channels x 4, C, input 9 (pick, focal)
+  std::int32_t focal_channel = 0;              // K, 1-based, truncated, input 10 (focal)
+};
+
+struct ViewingTimeOutputs {
+  double* channel_viewing_time = nullptr;  // n_channels, out, output 1
+};
 
 // Rows are taken in blocks of this many: long enough that every input column
 // is read in long contiguous runs, short enough that a block of each
@@ -50,10 +74,15 @@ constexpr std::ptrdiff_t kernel_buffer_size(int n_slabs) { return n_slabs * kRow
 constexpr int kPairSlabs = 6;
 constexpr int kSlotSlabs = 3;
 
-// Columns of `carriage` (0-based) that firm slots 1..3 use in each population:
-// firm_set_a = (1, 3, 4), firm_set_b = (2, 3, 4).
-constexpr int kFirmSetA[3] = {0, 2, 3};
-constexpr int kFirmSetB[3] = {1, 2, 3};
+// C(., f(s)) for the slots s = 1..3 of a population: the columns of carriage
+// (n_channels x 4) of its firms, f(s) = firm_set_a(s) or firm_set_b(s).
+struct SlotCarriage {
+  SlotCarriage(const double* carriage, std::ptrdiff_t n_channels, market::Population population) {
+    for (int s = 0; s < market::kSlots; ++s)
+      column[s] = carriage + n_channels * market::firm_column(population, s);
+  }
+  const double* column[market::kSlots];  // slot index s - 1
+};
 
 // Channel terms held in memory: T(h, j, t) of an array of leading dimension
 // ld, n_channels columns per slab.
@@ -64,9 +93,19 @@ class StoredTerms {
               std::int32_t n_channels)
       : data_(channel_terms), ld_(ld), n_channels_(n_channels) {}
 
-  const double* column(std::int32_t j, int t, std::ptrdiff_t h0, std::ptrdiff_t,
-                       double*) const {
-    return data_ + (static_cast<std::ptrdiff_t>(t) * n_channels_ + j) * ld_ + h0;
+  class Column {
+   public:
+    Column(const double* first_slab, std::ptrdiff_t slab_stride)
+        : first_(first_slab), stride_(slab_stride) {}
+    const double* slab(int t) const { return first_ + t * stride_; }
+
+   private:
+    const double* first_;  // T(h0, j, 1)
+    std::ptrdiff_t stride_;
+  };
+
+  Column column(std::int32_t j, std::ptrdiff_t h0, std::ptrdiff_t, double*) const {
+    return Column(data_ + j * ld_ + h0, n_channels_ * ld_);
   }
 
  private:
@@ -94,8 +133,9 @@ void sum_denominators(double* denominators,        // n_rows x n_slabs, leading 
     // Channel by channel, every slab of a channel at once, so that the inputs
     // a source reads for one channel are read while they are hot.
     for (std::int32_t j = 0; j < n_channels; ++j) {
+      auto column = channel_terms.column(j, h0, n, buffer);
       for (int t = 0; t < n_slabs; ++t) {
-        const double* c = channel_terms.column(j, t, h0, n, buffer + t * kRowBlock);
+        const double* c = column.slab(t);
         double* dt = d + t * ld_denominators;
         for (std::ptrdiff_t i = 0; i < n; ++i) dt[i] += c[i];  // sum_j T(h, j, t)
       }
@@ -131,8 +171,9 @@ void fill_viewing_time(double* viewing_time,       // n_rows x (channel_end - ch
       const std::ptrdiff_t n = std::min(kRowBlock, n_rows - h0);
       double* v = v_col + h0;
       for (std::ptrdiff_t i = 0; i < n; ++i) v[i] = 0.0;
+      auto column = channel_terms.column(j, h0, n, buffer);
       for (int t = 0; t < n_slabs; ++t) {
-        const double* c = channel_terms.column(j, t, h0, n, buffer + t * kRowBlock);
+        const double* c = column.slab(t);
         const double* d = denominators + t * ld_denominators + h0;
         const double* z = shares + t * ld_shares + h0;
         for (std::ptrdiff_t i = 0; i < n; ++i) v[i] += (c[i] / d[i]) * z[i];  // (T / D) Z

@@ -11,7 +11,8 @@
 //    6 shares_a            as input 5, population A
 //    7                     not read
 //    8 population_weights  2 values
-// Module inputs from 9 on are read by the gateway after these.
+// Module inputs from 9 on (carriage, focal_channel) are read by the gateway
+// after these.
 #pragma once
 
 #include <cstdint>
@@ -21,21 +22,10 @@
 
 namespace channel_viewing {
 
-struct ViewingTimeInputs {
-  std::int32_t n_channels = 0;
-  std::int32_t n_rows_a = 0;
-  std::int32_t n_rows_b = 0;
-  const double* viewing_weights_b = nullptr;   // input 1
-  const double* viewing_weights_a = nullptr;   // input 2
-  const double* purchase_b = nullptr;          // input 3
-  const double* purchase_a = nullptr;          // input 4
-  const double* shares_b = nullptr;            // input 5
-  const double* shares_a = nullptr;            // input 6
-  const double* population_weights = nullptr;  // input 8
-};
-
-// Reads inputs 1 to 6 and 8 in input order; n_slabs is the number of offers
-// a row chooses from (kPairSlabs or kSlotSlabs), the columns of the shares.
+// Reads inputs 1 to 6 and 8 in input order into the fields of the same input
+// numbers (ViewingTimeInputs, viewing_time.hpp), leaving carriage and
+// focal_channel to the gateway; n_slabs is the number of offers a row chooses
+// from (kPairSlabs or kSlotSlabs), the columns of the shares.
 inline ViewingTimeInputs read_viewing_time_inputs(frame::Call& call, int n_slabs) {
   ViewingTimeInputs in;
   in.n_rows_b = call.rows(1);

@@ -15,10 +15,8 @@ void frame::gateway(Call& call) {
   const channel_viewing::ViewingTimeInputs in =
       channel_viewing::read_viewing_time_inputs(call, kSlotSlabs);
 
-  double* channel_viewing_time = call.matrix(in.n_channels, 1);
+  channel_viewing::ViewingTimeOutputs out;
+  out.channel_viewing_time = call.matrix(in.n_channels, 1);
 
-  channel_viewing::itemized_viewing(channel_viewing_time, in.viewing_weights_b,
-                                    in.viewing_weights_a, in.purchase_b, in.purchase_a,
-                                    in.shares_b, in.shares_a, in.population_weights,
-                                    in.n_channels, in.n_rows_a, in.n_rows_b);
+  channel_viewing::itemized_viewing(in, out);
 }

@@ -15,20 +15,16 @@ const frame::ModuleInfo frame::module_info = {
 
 void frame::gateway(Call& call) {
   using channel_viewing::kPairSlabs;
-  const channel_viewing::ViewingTimeInputs in =
+  channel_viewing::ViewingTimeInputs in =
       channel_viewing::read_viewing_time_inputs(call, kPairSlabs);
-  const double* carriage = call.values(9, 4 * std::int64_t{in.n_channels}, "n_channels x 4");
+  in.carriage = call.values(9, 4 * std::int64_t{in.n_channels}, "n_channels x 4");
   // A focal channel outside 1..n_channels matches no channel; only a value
   // without a 32-bit integer value is an error.
-  const std::int32_t focal_channel =
-      call.integer(10, std::numeric_limits<std::int32_t>::min(),
-                   std::numeric_limits<std::int32_t>::max(), "focal_channel");
+  in.focal_channel = call.integer(10, std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max(), "focal_channel");
 
-  double* channel_viewing_time = call.matrix(in.n_channels, 1);
+  channel_viewing::ViewingTimeOutputs out;
+  out.channel_viewing_time = call.matrix(in.n_channels, 1);
 
-  channel_viewing::itemized_viewing_focal(channel_viewing_time, in.viewing_weights_b,
-                                          in.viewing_weights_a, in.purchase_b, in.purchase_a,
-                                          in.shares_b, in.shares_a, in.population_weights,
-                                          carriage, focal_channel, in.n_channels, in.n_rows_a,
-                                          in.n_rows_b);
+  channel_viewing::itemized_viewing_focal(in, out);
 }

@@ -12,14 +12,12 @@ const frame::ModuleInfo frame::module_info = {
 
 void frame::gateway(Call& call) {
   using channel_viewing::kPairSlabs;
-  const channel_viewing::ViewingTimeInputs in =
+  channel_viewing::ViewingTimeInputs in =
       channel_viewing::read_viewing_time_inputs(call, kPairSlabs);
-  const double* carriage = call.values(9, 4 * std::int64_t{in.n_channels}, "n_channels x 4");
+  in.carriage = call.values(9, 4 * std::int64_t{in.n_channels}, "n_channels x 4");
 
-  double* channel_viewing_time = call.matrix(in.n_channels, 1);
+  channel_viewing::ViewingTimeOutputs out;
+  out.channel_viewing_time = call.matrix(in.n_channels, 1);
 
-  channel_viewing::pick_viewing(channel_viewing_time, in.viewing_weights_b,
-                                in.viewing_weights_a, in.purchase_b, in.purchase_a,
-                                in.shares_b, in.shares_a, in.population_weights, carriage,
-                                in.n_channels, in.n_rows_a, in.n_rows_b);
+  channel_viewing::pick_viewing(in, out);
 }
