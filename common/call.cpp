@@ -7,6 +7,8 @@
 #include <limits>
 #include <new>
 
+#include <unistd.h>
+
 #include "common/gateway.hpp"
 #include "common/integer.hpp"
 
@@ -27,6 +29,37 @@ std::int32_t checked_extent(std::size_t n, const Call& call, int input,
 }
 
 std::string format_value(double v) { return format("%.17g", v); }
+
+// Bytes of an output of the given extents (negative extents count as 0),
+// or -1 when the count exceeds what memory's address range can hold.
+std::int64_t output_bytes(int ndim, const std::int64_t* extents) {
+  std::int64_t elements = 1;
+  for (int d = 0; d < ndim; ++d) {
+    const std::int64_t e = extents[d] > 0 ? extents[d] : 0;
+    if (e && elements > std::numeric_limits<std::ptrdiff_t>::max() /
+                            static_cast<std::int64_t>(sizeof(double)) / e)
+      return -1;
+    elements *= e;
+  }
+  return elements * static_cast<std::int64_t>(sizeof(double));
+}
+
+std::string extents_text(int ndim, const std::int64_t* extents) {
+  std::string text;
+  for (int d = 0; d < ndim; ++d)
+    text += format(d ? " x %lld" : "%lld", static_cast<long long>(extents[d] > 0 ? extents[d] : 0));
+  return text;
+}
+
+// The machine's physical memory in bytes, or 0 where it cannot be told.
+std::int64_t physical_memory() {
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGE_SIZE)
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long page = sysconf(_SC_PAGE_SIZE);
+  if (pages > 0 && page > 0) return static_cast<std::int64_t>(pages) * page;
+#endif
+  return 0;
+}
 
 }  // namespace
 
@@ -141,18 +174,48 @@ RowRangeTable Call::row_ranges(int input, std::int32_t n_ranges, std::int32_t n_
   return RowRangeTable(std::move(first), std::move(last));
 }
 
-double* Call::create(int ndim, const std::int64_t* extents, Fill fill) {
-  // A negative extent stands for none; an element count whose bytes do not
-  // fit in memory's address range is memory that cannot be had.
-  std::size_t dims[4] = {0, 0, 0, 0};
-  std::size_t elements = 1;
-  for (int d = 0; d < ndim; ++d) {
-    dims[d] = static_cast<std::size_t>(extents[d] > 0 ? extents[d] : 0);
-    if (dims[d] && elements > std::numeric_limits<std::ptrdiff_t>::max() / sizeof(double) / dims[d])
-      throw std::bad_alloc();
-    elements *= dims[d];
+void Call::plan_memory(std::initializer_list<std::initializer_list<std::int64_t>> outputs,
+                       std::int64_t work_bytes) {
+  const std::int64_t memory = physical_memory();
+  if (memory <= 0) return;
+  std::int64_t total = work_bytes > 0 ? work_bytes : 0;
+  bool beyond = false;
+  std::string detail;
+  int number = 0;
+  for (const auto& extents : outputs) {
+    ++number;
+    const int ndim = static_cast<int>(extents.size());
+    const std::int64_t bytes = output_bytes(ndim, extents.begin());
+    if (bytes < 0 || bytes > memory - total) beyond = true;
+    if (!beyond) total += bytes;
+    if (bytes != 0)
+      detail += format("%soutput %d %s", detail.empty() ? "" : ", ", number,
+                       extents_text(ndim, extents.begin()).c_str());
   }
-  return host_.create(ndim, dims, fill == Fill::zeros);
+  if (beyond || total > memory)
+    fail(Reason::outOfMemory,
+         "the outputs of this call (%s)%s need more than the %lld bytes of this "
+         "machine's memory",
+         detail.c_str(), work_bytes > 0 ? " and its work arrays" : "",
+         static_cast<long long>(memory));
+}
+
+double* Call::create(int ndim, const std::int64_t* extents, Fill fill) {
+  const int number = ++n_created_;
+  const std::int64_t bytes = output_bytes(ndim, extents);
+  if (bytes < 0)
+    fail(Reason::outOfMemory, "output %d (%s) holds more values than memory can address",
+         number, extents_text(ndim, extents).c_str());
+  std::size_t dims[4] = {0, 0, 0, 0};
+  for (int d = 0; d < ndim; ++d) dims[d] = static_cast<std::size_t>(extents[d] > 0 ? extents[d] : 0);
+  // Creating an output fails only when memory runs out, whatever the host
+  // throws for it (std::bad_alloc, or an error of its own).
+  try {
+    return host_.create(ndim, dims, fill == Fill::zeros);
+  } catch (...) {
+  }
+  fail(Reason::outOfMemory, "output %d (%s, %lld bytes) could not be created: not enough memory",
+       number, extents_text(ndim, extents).c_str(), static_cast<long long>(bytes));
 }
 
 double* Call::matrix(std::int64_t rows, std::int64_t cols, Fill fill) {

@@ -86,7 +86,17 @@ class Call {
       __attribute__((format(printf, 4, 5), cold, noinline));
   std::string input_label(int input) const;  // "input 8 (choice_set_range)"
 
+  // --- memory, before the first output ----------------------------------
+  // The extents of every output the call will create (2 to 4 each) and the
+  // bytes of the large work arrays its routine will hold: when they add up
+  // to more than the machine's physical memory, the call fails with
+  // outOfMemory at once, before anything is allocated or zero-filled.
+  void plan_memory(std::initializer_list<std::initializer_list<std::int64_t>> outputs,
+                   std::int64_t work_bytes = 0);
+
   // --- outputs, created in output order, 0.0 unless written in full -----
+  // An output that cannot be created is outOfMemory, naming the output by
+  // number, its extents and bytes.
   double* matrix(std::int64_t rows, std::int64_t cols, Fill fill = Fill::zeros);
   double* array(std::initializer_list<std::int64_t> extents,  // 3 or 4 extents
                 Fill fill = Fill::zeros);
@@ -107,6 +117,7 @@ class Call {
 
   Host& host_;
   int nlhs_;
+  int n_created_ = 0;  // outputs created so far
   std::vector<std::pair<std::string, std::string>> warnings_;  // (id, message)
 };
 
