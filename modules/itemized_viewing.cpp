@@ -15,6 +15,7 @@ void frame::gateway(Call& call) {
   const channel_viewing::ViewingTimeInputs in =
       channel_viewing::read_viewing_time_inputs(call, kSlotSlabs);
 
+  call.plan_memory({{in.n_channels, 1}});
   channel_viewing::ViewingTimeOutputs out;
   out.channel_viewing_time = call.matrix(in.n_channels, 1);
 

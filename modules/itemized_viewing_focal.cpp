@@ -23,6 +23,8 @@ void frame::gateway(Call& call) {
   in.focal_channel = call.integer(10, std::numeric_limits<std::int32_t>::min(),
                                   std::numeric_limits<std::int32_t>::max(), "focal_channel");
 
+  // Work: the six offer denominators of every row of both populations.
+  call.plan_memory({{in.n_channels, 1}}, (std::int64_t{in.n_rows_a} + in.n_rows_b) * kPairSlabs * 8);
   channel_viewing::ViewingTimeOutputs out;
   out.channel_viewing_time = call.matrix(in.n_channels, 1);
 
