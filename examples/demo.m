@@ -1,5 +1,5 @@
 % Worked example: one call of each module family on small synthetic data.
-% Run with `make demo` (or from Octave with build/mex on the path).
+% Run with `make demo` (or from Octave with build/oct on the path).
 here = fileparts (mfilename ('fullpath'));
 addpath (here);
 rand ('seed', 7); randn ('seed', 7);

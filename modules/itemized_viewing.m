@@ -37,5 +37,5 @@ function channel_viewing_time = itemized_viewing (viewing_weights_b, viewing_wei
 %   Errors (identifier itemized_viewing:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (input 2 without a column, or an input holding fewer values
 %   than its shape above), tooLarge, outOfMemory.
-error ('itemized_viewing:notBuilt', 'itemized_viewing is not built: run "make" in the project folder and add build/mex to the path');
+error ('itemized_viewing:notBuilt', 'itemized_viewing is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -47,5 +47,5 @@ function channel_viewing_time = itemized_viewing_focal (viewing_weights_b, viewi
 %   notRealDouble, tooShort (input 2 without a column, or an input holding
 %   fewer values than its shape above), notInteger (focal_channel NaN,
 %   infinite or outside the 32-bit range), tooLarge, outOfMemory.
-error ('itemized_viewing_focal:notBuilt', 'itemized_viewing_focal is not built: run "make" in the project folder and add build/mex to the path');
+error ('itemized_viewing_focal:notBuilt', 'itemized_viewing_focal is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -44,5 +44,5 @@ function exp_mean_utility = meanutil_fixpoint (exp_mean_utility_start, draw_fact
 %   Warnings: meanutil_fixpoint:notConverged when 100000 passes did not meet
 %   the tolerance (the last iterate is returned); meanutil_fixpoint:nonFinite
 %   when rows of the result hold NaN or infinite values.
-error ('meanutil_fixpoint:notBuilt', 'meanutil_fixpoint is not built: run "make" in the project folder and add build/mex to the path');
+error ('meanutil_fixpoint:notBuilt', 'meanutil_fixpoint is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

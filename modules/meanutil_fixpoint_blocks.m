@@ -53,5 +53,5 @@ function exp_mean_utility = meanutil_fixpoint_blocks (exp_mean_utility_start, dr
 %   the tolerance in 100000 passes (their last iterates are returned; the
 %   message counts them); meanutil_fixpoint_blocks:nonFinite when rows of the
 %   result hold NaN or infinite values.
-error ('meanutil_fixpoint_blocks:notBuilt', 'meanutil_fixpoint_blocks is not built: run "make" in the project folder and add build/mex to the path');
+error ('meanutil_fixpoint_blocks:notBuilt', 'meanutil_fixpoint_blocks is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

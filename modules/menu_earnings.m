@@ -58,5 +58,5 @@ function [neg_chosen_profit, profit_by_firm, shares_a, shares_b, channel_fee_rev
 %   tooShort (an input holding fewer values than its shape above),
 %   notInteger (chosen_firm NaN or outside the 32-bit range), indexOutOfRange
 %   (chosen_firm not in 1..4), tooLarge, outOfMemory.
-error ('menu_earnings:notBuilt', 'menu_earnings is not built: run "make" in the project folder and add build/mex to the path');
+error ('menu_earnings:notBuilt', 'menu_earnings is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -45,5 +45,5 @@ function [expected_viewing_a, expected_viewing_b] = menu_viewing (carriage, shar
 %   tooShort (an input holding fewer values than its shape above, viewing
 %   weights with fewer than 50 or fewer than n_channels columns), tooLarge,
 %   outOfMemory.
-error ('menu_viewing:notBuilt', 'menu_viewing is not built: run "make" in the project folder and add build/mex to the path');
+error ('menu_viewing:notBuilt', 'menu_viewing is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -30,5 +30,5 @@ function [share_derivative_utility, share_derivative_scaled] = share_derivs (sca
 %   Errors (identifier share_derivs:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort, notInteger (NaN or non-32-bit range bound), indexOutOfRange (a
 %   non-empty range outside 1..n_rows), outOfMemory.
-error ('share_derivs:notBuilt', 'share_derivs is not built: run "make" in the project folder and add build/mex to the path');
+error ('share_derivs:notBuilt', 'share_derivs is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

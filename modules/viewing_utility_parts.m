@@ -37,5 +37,5 @@ function [channel_indicator, channel_taste, weighted_taste_1, weighted_taste_2, 
 %   notRealDouble, tooShort (an input holds fewer values than its shape, or
 %   n = 0), notInteger, indexOutOfRange (an attribute index or year outside
 %   its range), outOfMemory; as viewing_utility.
-error ('viewing_utility_parts:notBuilt', 'viewing_utility_parts is not built: run "make" in the project folder and add build/mex to the path');
+error ('viewing_utility_parts:notBuilt', 'viewing_utility_parts is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end
