@@ -16,7 +16,7 @@ namespace {
 using frame::kTileRows;
 
 // Terms t = j + n_bundles s whose channel sums run together over a tile.
-constexpr int kTermGroup = 4;
+constexpr int kTermGroup = frame::kTileTerms;
 
 // Within-firm logit and distributor level of one population. The shares
 // output holds, in turn, e(i, j, s), within_prob(i, j, s) and the shares:

@@ -13,10 +13,10 @@ namespace {
 constexpr int kAttributes = 5;
 constexpr int kBasePrice = 5;  // 0-based entry of base_price in a firm's prices
 
-using frame::kLanes;
-using frame::kTileLanes;
+using frame::kTileRegs;
 using frame::kTileRows;
-using frame::Lanes;
+using frame::kWidth;
+using frame::Vec;
 
 // row_profit(i, s) = sum over j of margin(j, f_s) shares(i, j, s), j in
 // order, for the n rows of one tile (shares and row_profit with column
@@ -53,20 +53,20 @@ void tile_row_fees(const double* shares, std::ptrdiff_t ld,
     const double c2 = carriage[k + col[1] * channels], e2 = channel_fees[k + col[1] * channels];
     const double c3 = carriage[k + col[2] * channels], e3 = channel_fees[k + col[2] * channels];
     const double* b = bundle_channels + k * bundles;
-    Lanes sum[kTileLanes] = {};
+    Vec sum[kTileRegs] = {};
     for (std::ptrdiff_t j = 0; j < bundles; ++j) {
       const double bj = b[j];
-      for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) {
-        const std::ptrdiff_t at = j * ld + l * kLanes;
+      for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) {
+        const std::ptrdiff_t at = j * ld + l * kWidth;
         // fee_detail = bundle_channels(j, k) x ((sh1 T1) F1 + (sh2 T2) F2 + (sh3 T3) F3)
-        const Lanes paid = ((frame::load_lanes(sh1 + at) * c1) * e1 +
-                            (frame::load_lanes(sh2 + at) * c2) * e2) +
-                           (frame::load_lanes(sh3 + at) * c3) * e3;
+        const Vec paid = ((frame::load(sh1 + at) * c1) * e1 +
+                          (frame::load(sh2 + at) * c2) * e2) +
+                         (frame::load(sh3 + at) * c3) * e3;
         sum[l] += bj * paid;
       }
     }
     double total[kTileRows];
-    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) frame::store_lanes(total + l * kLanes, sum[l]);
+    for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) frame::store(total + l * kWidth, sum[l]);
     std::copy(total, total + n, row_fee + k * rows);
   }
 }

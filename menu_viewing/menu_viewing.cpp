@@ -19,7 +19,7 @@ constexpr std::int32_t kFirmSetB[3] = {1, 2, 3};  // firms 2, 3, 4
 using frame::kTileRows;
 
 // Terms t whose denominator sums run together over the channels of a tile.
-constexpr int kTermGroup = 4;
+constexpr int kTermGroup = frame::kTileTerms;
 
 // One population's expected viewing, written into view (rows x n_channels).
 //
