@@ -32,7 +32,7 @@ inline void tile_sums(const double* a, std::ptrdiff_t lda,  // kTileRows x n, co
   for (std::ptrdiff_t k = 0; k < n; ++k) {
     const double* ak = a + k * lda;
     for (int q = 0; q < Q; ++q) {
-      const Vec bq = splat(b[q + k * ldb]);
+      const double bq = b[q + k * ldb];  // broadcast straight from memory
       // sum(q, r) += a(r, k) b(q, k)
       for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) acc[q][l] += load(ak + l * kWidth) * bq;
     }
