@@ -18,6 +18,7 @@ using frame::kTileRows;
 
 // Terms t = j + n_bundles s whose channel sums run together over a tile.
 constexpr int kTermGroup = frame::kTileTerms;
+static_assert(kTileRows <= kChoiceBlock, "one call of menu_firm_choices per tile");
 
 // Within-firm logit and distributor level of one population. The shares
 // output holds, in turn, within_prob(i, j, s) and the shares:
@@ -97,12 +98,10 @@ void population_shares(double* shares,                  // rows x n_bundles x 3
       }
     }
     // The distributor level: pi(i, s) from W(i, 1..3).
-    for (std::ptrdiff_t r = 0; r < n; ++r) {
-      const double row_within[kSlots] = {within[0][r], within[1][r], within[2][r]};
-      double row_choice[kSlots];
-      menu_firm_choice(row_within, y[r], slots, inv_scale, outside_term[lo + r], row_choice);
-      for (int s = 0; s < kSlots; ++s) choice[lo + r + s * rows] = row_choice[s];
-    }
+    const double* const tile_within[kSlots] = {within[0], within[1], within[2]};
+    double* const tile_choice[kSlots] = {choice.data() + lo, choice.data() + lo + rows,
+                                         choice.data() + lo + 2 * rows};
+    menu_firm_choices(tile_within, y, slots, inv_scale, outside_term + lo, n, tile_choice);
   });
 
   frame::parallel_for_static(bundles, [&](std::int64_t j) {

@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -38,11 +39,12 @@ void presummed_shares(double* shares,                     // rows x n_bundles x 
                       const double* outside_term,         // rows
                       std::ptrdiff_t rows, std::ptrdiff_t bundles) {
   frame::WorkArray<double> choice(rows, kSlots);  // pi(i, s)
-  for (std::ptrdiff_t i = 0; i < rows; ++i) {
-    const double w[kSlots] = {within_sum[0][i], within_sum[1][i], within_sum[2][i]};
-    double pi[kSlots];
-    menu_firm_choice(w, price_coef[i], slots, inv_scale, outside_term[i], pi);
-    for (int s = 0; s < kSlots; ++s) choice[i + s * rows] = pi[s];
+  for (std::ptrdiff_t lo = 0; lo < rows; lo += kChoiceBlock) {
+    const std::ptrdiff_t n = std::min(kChoiceBlock, rows - lo);
+    const double* const w[kSlots] = {within_sum[0] + lo, within_sum[1] + lo, within_sum[2] + lo};
+    double* const pi[kSlots] = {choice.data() + lo, choice.data() + lo + rows,
+                                choice.data() + lo + 2 * rows};
+    menu_firm_choices(w, price_coef + lo, slots, inv_scale, outside_term + lo, n, pi);
   }
   for (int s = 0; s < kSlots; ++s) {
     const double* pi = choice.data() + s * rows;

@@ -4,6 +4,7 @@
 
 #include "common/parallel.hpp"
 #include "common/tile_sums.hpp"
+#include "common/vector_math.hpp"
 #include "common/work.hpp"
 
 namespace earnings {
@@ -135,6 +136,24 @@ void menu_bundle_margins(const double* bundle_price, const double* const* firm_p
     const double base_price = firm_prices[f][kBasePrice];
     for (std::ptrdiff_t j = 0; j < bundles; ++j)
       m[j] = (bundle_price[j + f * bundles] + base_price) - m[j];  // margin(j, f)
+  }
+}
+
+void menu_firm_choices(const double* const* within_sum, const double* price_coef,
+                       const MenuSlots& slots, double inv_scale, const double* outside_term,
+                       std::ptrdiff_t n, double* const* choice) {
+  double nest[kSlots][kChoiceBlock];
+  for (int s = 0; s < kSlots; ++s) {
+    double* x = nest[s];
+    frame::log_array(within_sum[s], x, n);
+    // ((log W(i, s) + xi(f_s)) + y(i) base_price(f_s)) inv_scale
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+      x[i] = ((x[i] + slots.constant[s]) + price_coef[i] * slots.base_price[s]) * inv_scale;
+    frame::exp_array(x, x, n);
+  }
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    const double denominator = ((nest[0][i] + nest[1][i]) + nest[2][i]) + outside_term[i];  // D(i)
+    for (int s = 0; s < kSlots; ++s) choice[s][i] = nest[s][i] / denominator;           // pi(i, s)
   }
 }
 
