@@ -2,28 +2,25 @@
 // consecutive rows: sum(q, r) = sum over k = 0..n-1 of a(r + k lda) b(q + k ldb).
 // The loops run down the rows, whose sums are independent, so every row's sum
 // is taken in index order k = 0, 1, ..., n - 1 however the code is
-// vectorised: results do not depend on alignment, tiling or threads, and
-// equal calls give equal bits.
+// vectorised: results do not depend on the vector width, alignment, tiling or
+// threads, and equal calls give equal bits.
+//
+// A tile is kTileRegs native vectors (frame::Vec) of rows; a full tile runs
+// kTileTerms terms at once, so that its kTileRegs x kTileTerms accumulators,
+// the broadcast term and a product stay in registers: under AVX-512
+// (32 registers) 4 x 4 accumulators of 8 rows (a tile of 32 rows), under AVX2
+// and SSE2 (16 registers) 4 x 3 accumulators of 4 (or 2) rows.
 #pragma once
 
 #include <cstddef>
-#include <cstring>
+
+#include "common/simd.hpp"
 
 namespace frame {
 
-// Eight doubles handled as one (one AVX-512 register, or two or four narrower
-// ones); every operation on them is element by element, in IEEE double.
-typedef double Lanes __attribute__((vector_size(64)));
-inline constexpr std::ptrdiff_t kLanes = 8;
-inline constexpr std::ptrdiff_t kTileLanes = 4;
-inline constexpr std::ptrdiff_t kTileRows = kTileLanes * kLanes;  // rows of a tile
-
-inline Lanes load_lanes(const double* p) noexcept {
-  Lanes v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-inline void store_lanes(double* p, Lanes v) noexcept { std::memcpy(p, &v, sizeof v); }
+inline constexpr std::ptrdiff_t kTileRegs = 4;                  // vectors down a tile
+inline constexpr std::ptrdiff_t kTileRows = kTileRegs * kWidth;  // rows of a tile
+inline constexpr int kTileTerms = kWidth == 8 ? 4 : 3;           // terms of a full tile
 
 // Full tile, Q terms at once: sum[q][r] for r < kTileRows, q < Q.
 template <int Q>
@@ -31,17 +28,17 @@ inline void tile_sums(const double* a, std::ptrdiff_t lda,  // kTileRows x n, co
                       const double* b, std::ptrdiff_t ldb,  // Q x n, column stride ldb
                       std::ptrdiff_t n,
                       double (*sum)[kTileRows]) noexcept {  // Q x kTileRows
-  Lanes acc[Q][kTileLanes] = {};
+  Vec acc[Q][kTileRegs] = {};
   for (std::ptrdiff_t k = 0; k < n; ++k) {
-    Lanes ak[kTileLanes];
-    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) ak[l] = load_lanes(a + k * lda + l * kLanes);
+    const double* ak = a + k * lda;
     for (int q = 0; q < Q; ++q) {
-      const double bq = b[q + k * ldb];
-      for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) acc[q][l] += ak[l] * bq;
+      const double bq = b[q + k * ldb];  // broadcast straight from memory
+      // sum(q, r) += a(r, k) b(q, k)
+      for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) acc[q][l] += load(ak + l * kWidth) * bq;
     }
   }
   for (int q = 0; q < Q; ++q)
-    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) store_lanes(sum[q] + l * kLanes, acc[q][l]);
+    for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) store(sum[q] + l * kWidth, acc[q][l]);
 }
 
 // Partial tile of `rows` (< kTileRows) rows, one term: sum[r] for r < rows.

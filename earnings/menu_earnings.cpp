@@ -6,6 +6,7 @@
 
 #include "common/parallel.hpp"
 #include "common/tile_sums.hpp"
+#include "common/vector_math.hpp"
 #include "common/work.hpp"
 #include "earnings/menu_profit.hpp"
 
@@ -16,11 +17,14 @@ namespace {
 using frame::kTileRows;
 
 // Terms t = j + n_bundles s whose channel sums run together over a tile.
-constexpr int kTermGroup = 4;
+constexpr int kTermGroup = frame::kTileTerms;
+static_assert(kTileRows <= kChoiceBlock, "one call of menu_firm_choices per tile");
 
 // Within-firm logit and distributor level of one population. The shares
-// output holds, in turn, e(i, j, s), within_prob(i, j, s) and the shares:
-//   exp_utility_loop (tiles of rows): e, W, within_prob and pi(i, s) of its rows;
+// output holds, in turn, within_prob(i, j, s) and the shares:
+//   exp_utility_loop (tiles of rows): e (in the thread's scratch, one tile at
+//     a time, its exponentials by frame::exp_array), W, within_prob and
+//     pi(i, s) of its rows;
 //   share_loop (bundles): shares(i, j, s) = pi(i, s) within_prob(i, j, s).
 void population_shares(double* shares,                  // rows x n_bundles x 3
                        const double* price_coef,        // rows
@@ -51,48 +55,53 @@ void population_shares(double* shares,                  // rows x n_bundles x 3
 
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
   const std::ptrdiff_t grouped = terms - terms % kTermGroup;
-  frame::parallel_for_static(tiles, [&](std::int64_t tile) {
+  frame::parallel_for_static_scratch(
+      tiles, [terms] { return frame::WorkArray<double>(terms * kTileRows); },
+      [&](frame::WorkArray<double>& exponents, std::int64_t tile) {
     const std::ptrdiff_t lo = tile * kTileRows;
     const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
     const double* v = channel_utility + lo;
     const double* y = price_coef + lo;
     double* sh = shares + lo;
+    // u(r, t) = bundle_price(t) y(r) + sum over k of C(t, k) v(r, k), then
+    // e = exp(u) in place; column t at e + t kTileRows.
+    double* const e = exponents.data();
     double sum[kTermGroup][kTileRows];
-    // e(i, t) = exp(bundle_price(t) y(i) + sum over k of C(t, k) v(i, k))
     std::ptrdiff_t t = 0;
     if (n == kTileRows)
       for (; t < grouped; t += kTermGroup) {
         frame::tile_sums<kTermGroup>(v, rows, C + t, terms, channels, sum);
         for (int q = 0; q < kTermGroup; ++q)
           for (std::ptrdiff_t r = 0; r < kTileRows; ++r)
-            sh[(t + q) * rows + r] = std::exp(term_price[t + q] * y[r] + sum[q][r]);
+            e[(t + q) * kTileRows + r] = term_price[t + q] * y[r] + sum[q][r];
       }
     for (; t < terms; ++t) {
       frame::tile_sums_partial(v, rows, C + t, terms, channels, n, sum[0]);
       for (std::ptrdiff_t r = 0; r < n; ++r)
-        sh[t * rows + r] = std::exp(term_price[t] * y[r] + sum[0][r]);
+        e[t * kTileRows + r] = term_price[t] * y[r] + sum[0][r];
+      std::fill(e + t * kTileRows + n, e + (t + 1) * kTileRows, 0.0);  // rows past the last
     }
+    frame::exp_array(e, e, terms * kTileRows);
     // W(i, s) = sum over j of e(i, j, s), j in order; within_prob = e / W.
     double within[kSlots][kTileRows];
     for (int s = 0; s < kSlots; ++s) {
       double* w = within[s];
       std::fill(w, w + n, 0.0);
       for (std::ptrdiff_t j = 0; j < bundles; ++j) {
-        const double* e = sh + (j + s * bundles) * rows;
-        for (std::ptrdiff_t r = 0; r < n; ++r) w[r] += e[r];
+        const double* et = e + (j + s * bundles) * kTileRows;
+        for (std::ptrdiff_t r = 0; r < n; ++r) w[r] += et[r];
       }
       for (std::ptrdiff_t j = 0; j < bundles; ++j) {
-        double* e = sh + (j + s * bundles) * rows;
-        for (std::ptrdiff_t r = 0; r < n; ++r) e[r] = e[r] / w[r];
+        const double* et = e + (j + s * bundles) * kTileRows;
+        double* prob = sh + (j + s * bundles) * rows;
+        for (std::ptrdiff_t r = 0; r < n; ++r) prob[r] = et[r] / w[r];
       }
     }
     // The distributor level: pi(i, s) from W(i, 1..3).
-    for (std::ptrdiff_t r = 0; r < n; ++r) {
-      const double row_within[kSlots] = {within[0][r], within[1][r], within[2][r]};
-      double row_choice[kSlots];
-      menu_firm_choice(row_within, y[r], slots, inv_scale, outside_term[lo + r], row_choice);
-      for (int s = 0; s < kSlots; ++s) choice[lo + r + s * rows] = row_choice[s];
-    }
+    const double* const tile_within[kSlots] = {within[0], within[1], within[2]};
+    double* const tile_choice[kSlots] = {choice.data() + lo, choice.data() + lo + rows,
+                                         choice.data() + lo + 2 * rows};
+    menu_firm_choices(tile_within, y, slots, inv_scale, outside_term + lo, n, tile_choice);
   });
 
   frame::parallel_for_static(bundles, [&](std::int64_t j) {

@@ -1,13 +1,34 @@
 #include "earnings/menu_earnings_presummed.hpp"
 
-#include <cstddef>
+#include <immintrin.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "common/simd.hpp"
 #include "common/work.hpp"
 #include "earnings/menu_profit.hpp"
 
 namespace earnings {
 
 namespace {
+
+// The shares are written once here, by one thread, and read again only by
+// the fee loop after both populations: stores that bypass the caches save
+// reading every line of the output before writing it.
+inline bool stream_aligned(const double* p) noexcept {
+  return reinterpret_cast<std::uintptr_t>(p) % sizeof(frame::Vec) == 0;
+}
+inline void stream(double* p, frame::Vec v) noexcept {  // p aligned to sizeof(Vec)
+#if defined(__AVX512F__)
+  _mm512_stream_pd(p, v);
+#elif defined(__AVX__)
+  _mm256_stream_pd(p, v);
+#else
+  _mm_stream_pd(p, v);
+#endif
+}
 
 // Shares of one population from its within-firm terms, on the calling thread.
 void presummed_shares(double* shares,                     // rows x n_bundles x 3
@@ -18,11 +39,12 @@ void presummed_shares(double* shares,                     // rows x n_bundles x 
                       const double* outside_term,         // rows
                       std::ptrdiff_t rows, std::ptrdiff_t bundles) {
   frame::WorkArray<double> choice(rows, kSlots);  // pi(i, s)
-  for (std::ptrdiff_t i = 0; i < rows; ++i) {
-    const double w[kSlots] = {within_sum[0][i], within_sum[1][i], within_sum[2][i]};
-    double pi[kSlots];
-    menu_firm_choice(w, price_coef[i], slots, inv_scale, outside_term[i], pi);
-    for (int s = 0; s < kSlots; ++s) choice[i + s * rows] = pi[s];
+  for (std::ptrdiff_t lo = 0; lo < rows; lo += kChoiceBlock) {
+    const std::ptrdiff_t n = std::min(kChoiceBlock, rows - lo);
+    const double* const w[kSlots] = {within_sum[0] + lo, within_sum[1] + lo, within_sum[2] + lo};
+    double* const pi[kSlots] = {choice.data() + lo, choice.data() + lo + rows,
+                                choice.data() + lo + 2 * rows};
+    menu_firm_choices(w, price_coef + lo, slots, inv_scale, outside_term + lo, n, pi);
   }
   for (int s = 0; s < kSlots; ++s) {
     const double* pi = choice.data() + s * rows;
@@ -30,9 +52,14 @@ void presummed_shares(double* shares,                     // rows x n_bundles x 
       const double* prob = within_prob[s] + j * rows;
       double* column = shares + (j + s * bundles) * rows;
       // shares(i, j, s) = pi(i, s) within_prob(i, j, s)
-      for (std::ptrdiff_t i = 0; i < rows; ++i) column[i] = pi[i] * prob[i];
+      std::ptrdiff_t i = 0;
+      for (; i < rows && !stream_aligned(column + i); ++i) column[i] = pi[i] * prob[i];
+      for (; i + frame::kWidth <= rows; i += frame::kWidth)
+        stream(column + i, frame::load(pi + i) * frame::load(prob + i));
+      for (; i < rows; ++i) column[i] = pi[i] * prob[i];
     }
   }
+  _mm_sfence();  // the streamed shares are in memory before any thread reads them
 }
 
 }  // namespace

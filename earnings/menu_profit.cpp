@@ -4,6 +4,7 @@
 
 #include "common/parallel.hpp"
 #include "common/tile_sums.hpp"
+#include "common/vector_math.hpp"
 #include "common/work.hpp"
 
 namespace earnings {
@@ -13,10 +14,10 @@ namespace {
 constexpr int kAttributes = 5;
 constexpr int kBasePrice = 5;  // 0-based entry of base_price in a firm's prices
 
-using frame::kLanes;
-using frame::kTileLanes;
+using frame::kTileRegs;
 using frame::kTileRows;
-using frame::Lanes;
+using frame::kWidth;
+using frame::Vec;
 
 // row_profit(i, s) = sum over j of margin(j, f_s) shares(i, j, s), j in
 // order, for the n rows of one tile (shares and row_profit with column
@@ -53,20 +54,20 @@ void tile_row_fees(const double* shares, std::ptrdiff_t ld,
     const double c2 = carriage[k + col[1] * channels], e2 = channel_fees[k + col[1] * channels];
     const double c3 = carriage[k + col[2] * channels], e3 = channel_fees[k + col[2] * channels];
     const double* b = bundle_channels + k * bundles;
-    Lanes sum[kTileLanes] = {};
+    Vec sum[kTileRegs] = {};
     for (std::ptrdiff_t j = 0; j < bundles; ++j) {
       const double bj = b[j];
-      for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) {
-        const std::ptrdiff_t at = j * ld + l * kLanes;
+      for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) {
+        const std::ptrdiff_t at = j * ld + l * kWidth;
         // fee_detail = bundle_channels(j, k) x ((sh1 T1) F1 + (sh2 T2) F2 + (sh3 T3) F3)
-        const Lanes paid = ((frame::load_lanes(sh1 + at) * c1) * e1 +
-                            (frame::load_lanes(sh2 + at) * c2) * e2) +
-                           (frame::load_lanes(sh3 + at) * c3) * e3;
+        const Vec paid = ((frame::load(sh1 + at) * c1) * e1 +
+                          (frame::load(sh2 + at) * c2) * e2) +
+                         (frame::load(sh3 + at) * c3) * e3;
         sum[l] += bj * paid;
       }
     }
     double total[kTileRows];
-    for (std::ptrdiff_t l = 0; l < kTileLanes; ++l) frame::store_lanes(total + l * kLanes, sum[l]);
+    for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) frame::store(total + l * kWidth, sum[l]);
     std::copy(total, total + n, row_fee + k * rows);
   }
 }
@@ -135,6 +136,24 @@ void menu_bundle_margins(const double* bundle_price, const double* const* firm_p
     const double base_price = firm_prices[f][kBasePrice];
     for (std::ptrdiff_t j = 0; j < bundles; ++j)
       m[j] = (bundle_price[j + f * bundles] + base_price) - m[j];  // margin(j, f)
+  }
+}
+
+void menu_firm_choices(const double* const* within_sum, const double* price_coef,
+                       const MenuSlots& slots, double inv_scale, const double* outside_term,
+                       std::ptrdiff_t n, double* const* choice) {
+  double nest[kSlots][kChoiceBlock];
+  for (int s = 0; s < kSlots; ++s) {
+    double* x = nest[s];
+    frame::log_array(within_sum[s], x, n);
+    // ((log W(i, s) + xi(f_s)) + y(i) base_price(f_s)) inv_scale
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+      x[i] = ((x[i] + slots.constant[s]) + price_coef[i] * slots.base_price[s]) * inv_scale;
+    frame::exp_array(x, x, n);
+  }
+  for (std::ptrdiff_t i = 0; i < n; ++i) {
+    const double denominator = ((nest[0][i] + nest[1][i]) + nest[2][i]) + outside_term[i];  // D(i)
+    for (int s = 0; s < kSlots; ++s) choice[s][i] = nest[s][i] / denominator;           // pi(i, s)
   }
 }
 

@@ -20,7 +20,6 @@
 //   row_fee(i, k)      = sum over j of fee_detail(i, k, j)   (fee_detail is not held)
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -53,22 +52,22 @@ struct MenuSlots {
 MenuSlots menu_slots(Population p, const double* const* firm_prices,  // inputs 2..5
                      const double* firm_constants);                   // 4, input 16
 
-// pi(i, 1..3) of one row from its within sums W(i, 1..3).
-inline void menu_firm_choice(const double* within_sum,  // 3: W(i, s)
-                             double price_coef,         // y(i)
-                             const MenuSlots& slots,
-                             double inv_scale,          // 1 / outer_scale
-                             double outside_term,       // outside_term(i)
-                             double* choice) noexcept { // 3: pi(i, s)
-  double nest[kSlots];
-  for (int s = 0; s < kSlots; ++s)
-    // nest(i, s) = exp(((log W(i, s) + xi(f_s)) + y(i) base_price(f_s)) inv_scale)
-    nest[s] = std::exp(((std::log(within_sum[s]) + slots.constant[s]) +
-                        price_coef * slots.base_price[s]) *
-                       inv_scale);
-  const double denominator = ((nest[0] + nest[1]) + nest[2]) + outside_term;  // D(i)
-  for (int s = 0; s < kSlots; ++s) choice[s] = nest[s] / denominator;       // pi(i, s)
-}
+// Rows whose distributor level runs through frame::log_array and
+// frame::exp_array together.
+inline constexpr std::ptrdiff_t kChoiceBlock = 256;
+
+// pi(i, s) of n <= kChoiceBlock rows from their within sums:
+//   nest(i, s) = exp(((log W(i, s) + xi(f_s)) + y(i) base_price(f_s)) inv_scale)
+//   D(i) = ((nest(i, 1) + nest(i, 2)) + nest(i, 3)) + outside_term(i)
+//   pi(i, s) = nest(i, s) / D(i)
+// W(i, s) at within_sum[s][i], pi(i, s) at choice[s][i].
+void menu_firm_choices(const double* const* within_sum,  // 3 x (n): W(., s)
+                       const double* price_coef,         // n: y(i)
+                       const MenuSlots& slots,
+                       double inv_scale,                 // 1 / outer_scale
+                       const double* outside_term,       // n: outside_term(i)
+                       std::ptrdiff_t n,
+                       double* const* choice);           // 3 x (n): pi(., s)
 
 // Margins (menu_bundle_margins), row profits, fee payments, profit_by_firm,
 // neg_chosen_profit and, with the switch on, channel_fee_revenue, from the

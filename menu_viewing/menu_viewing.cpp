@@ -19,7 +19,31 @@ constexpr std::int32_t kFirmSetB[3] = {1, 2, 3};  // firms 2, 3, 4
 using frame::kTileRows;
 
 // Terms t whose denominator sums run together over the channels of a tile.
-constexpr int kTermGroup = 4;
+constexpr int kTermGroup = frame::kTileTerms;
+
+// Tiles of G whose sums against one channel column run together: one tile
+// (4 accumulators) under AVX-512, three (12 accumulators, enough independent
+// additions to cover their latency) on 16 registers.
+constexpr int kViewTiles = frame::kWidth == 8 ? 1 : 3;
+
+// total[m][r] = sum over t of G_m(r, t) c(t), t = 0..terms-1 in order, for
+// M consecutive tiles G_m (kTileRows x terms each, tile_size apart).
+template <int M>
+void tiles_times_column(const double* g, std::ptrdiff_t tile_size, const double* c,
+                        std::ptrdiff_t terms, double (*total)[frame::kTileRows]) noexcept {
+  using frame::kTileRegs;
+  using frame::kWidth;
+  frame::Vec acc[M][kTileRegs] = {};
+  for (std::ptrdiff_t t = 0; t < terms; ++t) {
+    const double ct = c[t];
+    for (int m = 0; m < M; ++m) {
+      const double* gt = g + m * tile_size + t * kTileRows;
+      for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) acc[m][l] += frame::load(gt + l * kWidth) * ct;
+    }
+  }
+  for (int m = 0; m < M; ++m)
+    for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) frame::store(total[m] + l * kWidth, acc[m][l]);
+}
 
 // One population's expected viewing, written into view (rows x n_channels).
 //
@@ -88,11 +112,20 @@ void population_viewing(double* view,                    // rows x n_channels
     const double* c = C + k * terms;
     const double* w = viewing_weights + k * rows;
     double* v = view + k * rows;
-    for (std::ptrdiff_t tile = 0; tile < tiles; ++tile) {
+    double total[kViewTiles][kTileRows];  // sum over t of G(r, t) C(t, k)
+    std::ptrdiff_t tile = 0;
+    for (; tile + kViewTiles <= tiles; tile += kViewTiles) {
+      tiles_times_column<kViewTiles>(G + tile * tile_size, tile_size, c, terms, total);
+      for (std::ptrdiff_t m = 0; m < kViewTiles; ++m) {
+        const std::ptrdiff_t lo = (tile + m) * kTileRows;
+        const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
+        for (std::ptrdiff_t r = 0; r < n; ++r) v[lo + r] = w[lo + r] * total[m][r];
+      }
+    }
+    for (; tile < tiles; ++tile) {
+      tiles_times_column<1>(G + tile * tile_size, tile_size, c, terms, total);
       const std::ptrdiff_t lo = tile * kTileRows;
       const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
-      double total[1][kTileRows];  // sum over t of G(r, t) C(t, k)
-      frame::tile_sums<1>(G + tile * tile_size, kTileRows, c, 1, terms, total);
       for (std::ptrdiff_t r = 0; r < n; ++r) v[lo + r] = w[lo + r] * total[0][r];
     }
   });
