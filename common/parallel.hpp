@@ -17,6 +17,11 @@
 // No exception leaves a region: the first one is kept, the remaining
 // iterations are skipped, and it is rethrown on the calling thread after the
 // join.
+//
+// A loop too small to pay for a fork and join says so with a LoopWork (the
+// last argument): below its kind's threshold (kSerialBelow, measured) the
+// loop runs on the calling thread in index order, without a team. Results
+// are the same either way, since no value depends on the team.
 #pragma once
 
 #include <atomic>
@@ -46,7 +51,34 @@ class ErrorSlot {
   std::exception_ptr error_;
 };
 
+// The work of one loop, in the units of its kind, and whether it pays for a
+// team. Forking and joining the default team costs about 3 to 5 us on an idle
+// machine, 70 us when idle threads sleep (OMP_WAIT_POLICY=passive), and
+// milliseconds when other work holds the cores; a loop whose whole serial
+// run takes well under that is faster on the calling thread.
+enum class LoopKind {
+  streaming,       // units: doubles read or written by simple arithmetic
+  transcendental,  // units: exp or log evaluations
+};
+
+// The fewest units for which a loop of each kind forks a team.
+inline constexpr std::int64_t kSerialBelow[] = {
+    /* streaming      */ 200000,
+    /* transcendental */ 20000,
+};
+
+struct LoopWork {
+  LoopKind kind;
+  std::int64_t units;
+  constexpr bool forks() const noexcept {
+    return units >= kSerialBelow[static_cast<int>(kind)];
+  }
+};
+
 namespace detail {
+// Loops that state no work always fork.
+inline constexpr LoopWork kAlwaysFork{LoopKind::streaming, INT64_MAX};
+
 struct NoScratch {};
 inline NoScratch make_no_scratch() { return {}; }
 
@@ -65,9 +97,17 @@ inline void guarded_iteration(ErrorSlot& slot, std::optional<Scratch>& scratch,
 }  // namespace detail
 
 template <class MakeScratch, class Body>
-void parallel_for_static_scratch(std::int64_t n, MakeScratch&& make_scratch,
-                                 Body&& body) {
+void parallel_for_static_scratch(std::int64_t n, MakeScratch&& make_scratch, Body&& body,
+                                 LoopWork work = detail::kAlwaysFork) {
   using Scratch = decltype(make_scratch());
+  if (!work.forks()) {
+    std::optional<Scratch> scratch;
+    for (std::int64_t i = 0; i < n; ++i) {
+      if (!scratch) scratch.emplace(make_scratch());
+      body(*scratch, i);
+    }
+    return;
+  }
   ErrorSlot slot;
 #pragma omp parallel
   {
@@ -80,16 +120,18 @@ void parallel_for_static_scratch(std::int64_t n, MakeScratch&& make_scratch,
 }
 
 template <class Body>
-void parallel_for_static(std::int64_t n, Body&& body) {
-  parallel_for_static_scratch(n, detail::make_no_scratch,
-                              [&](detail::NoScratch&, std::int64_t i) { body(i); });
+void parallel_for_static(std::int64_t n, Body&& body, LoopWork work = detail::kAlwaysFork) {
+  parallel_for_static_scratch(
+      n, detail::make_no_scratch, [&](detail::NoScratch&, std::int64_t i) { body(i); }, work);
 }
 
 // A region on a requested team; f(region) runs on every thread of the team
 // and may hold several Region::for_dynamic loops.
 class Region {
  public:
-  explicit Region(ErrorSlot& slot) : slot_(slot) {}
+  // serial: the region runs on the calling thread alone, without a team,
+  // and its loops are plain loops in index order.
+  Region(ErrorSlot& slot, bool serial) : slot_(slot), serial_(serial) {}
 
   // A dynamic loop with no barrier at its end (orphaned worksharing loop).
   template <class MakeScratch, class Body>
@@ -97,6 +139,11 @@ class Region {
                            Body&& body) {
     using Scratch = decltype(make_scratch());
     std::optional<Scratch> scratch;
+    if (serial_) {
+      for (std::int64_t i = 0; i < n; ++i)
+        detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
+      return;
+    }
 #pragma omp for schedule(dynamic, chunk) nowait
     for (std::int64_t i = 0; i < n; ++i)
       detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
@@ -108,6 +155,11 @@ class Region {
   void for_static_scratch(std::int64_t n, MakeScratch&& make_scratch, Body&& body) {
     using Scratch = decltype(make_scratch());
     std::optional<Scratch> scratch;
+    if (serial_) {
+      for (std::int64_t i = 0; i < n; ++i)
+        detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
+      return;
+    }
 #pragma omp for schedule(static)
     for (std::int64_t i = 0; i < n; ++i)
       detail::guarded_iteration(slot_, scratch, make_scratch, body, i);
@@ -121,6 +173,7 @@ class Region {
 
  private:
   ErrorSlot& slot_;
+  bool serial_;
 };
 
 namespace detail {
@@ -129,11 +182,17 @@ namespace detail {
 inline constexpr int kDefaultTeam = 0;
 
 template <class F>
-void run_region(int team, F& f) {
+void run_region(int team, F& f, LoopWork work) {
   ErrorSlot slot;
+  if (!work.forks()) {
+    Region region(slot, true);
+    f(region);
+    slot.rethrow();
+    return;
+  }
 #pragma omp parallel num_threads(team == kDefaultTeam ? omp_get_max_threads() : team)
   {
-    Region region(slot);
+    Region region(slot, false);
     try {
       f(region);
     } catch (...) {
@@ -147,22 +206,23 @@ void run_region(int team, F& f) {
 // A region on a requested team; f(region) runs on every thread of the team
 // and may hold several Region loops.
 template <class F>
-void parallel_region(int team, F&& f) {
-  detail::run_region(team, f);
+void parallel_region(int team, F&& f, LoopWork work = detail::kAlwaysFork) {
+  detail::run_region(team, f, work);
 }
 
 // A region on the runtime's default team.
 template <class F>
-void parallel_region(F&& f) {
-  detail::run_region(detail::kDefaultTeam, f);
+void parallel_region(F&& f, LoopWork work = detail::kAlwaysFork) {
+  detail::run_region(detail::kDefaultTeam, f, work);
 }
 
 template <class MakeScratch, class Body>
 void parallel_for_dynamic_scratch(int team, int chunk, std::int64_t n,
-                                  MakeScratch&& make_scratch, Body&& body) {
-  parallel_region(team, [&](Region& region) {
-    region.for_dynamic_scratch(n, chunk, make_scratch, body);
-  });
+                                  MakeScratch&& make_scratch, Body&& body,
+                                  LoopWork work = detail::kAlwaysFork) {
+  parallel_region(
+      team, [&](Region& region) { region.for_dynamic_scratch(n, chunk, make_scratch, body); },
+      work);
 }
 
 }  // namespace frame

@@ -39,7 +39,6 @@ inline Vec load(const double* p) noexcept {
   return v;
 }
 inline void store(double* p, Vec v) noexcept { std::memcpy(p, &v, sizeof v); }
-inline Vec splat(double x) noexcept { return Vec{} + x; }
 
 // The fixed number of logical partial sums of an ordered sum.
 inline constexpr int kOrderLanes = 8;
