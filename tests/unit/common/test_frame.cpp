@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <atomic>
 #include <cmath>
@@ -86,6 +87,56 @@ TEST(ParallelLoops, ScratchIsMadeOncePerThreadAndReused) {
   EXPECT_GE(made.load(), 1);
   EXPECT_LE(made.load(), 4);
   for (std::int64_t i = 0; i < 20000; ++i) ASSERT_EQ(out[i], 2.0 * i);
+}
+
+// A loop whose stated work is below its kind's threshold runs on the calling
+// thread, outside any parallel region, in index order; at the threshold it
+// forks as before. Either way every index runs once and an exception reaches
+// the caller.
+TEST(ParallelLoops, SmallWorkRunsOnTheCallingThreadInIndexOrder) {
+  const frame::LoopWork small{frame::LoopKind::streaming, 10};
+  const frame::LoopWork large{frame::LoopKind::streaming,
+                              frame::kSerialBelow[static_cast<int>(frame::LoopKind::streaming)]};
+  EXPECT_FALSE(small.forks());
+  EXPECT_TRUE(large.forks());
+  const std::int64_t n = 5000;
+  const auto no_scratch = [] { return 0; };
+  std::vector<std::int64_t> order;
+  bool outside_region = true;
+  const auto record = [&](std::int64_t i) {
+    outside_region = outside_region && !omp_in_parallel();
+    order.push_back(i);
+  };
+  frame::parallel_for_static(n, record, small);
+  frame::parallel_for_dynamic_scratch(12, 50, n, no_scratch,
+                                      [&](int&, std::int64_t i) { record(i); }, small);
+  frame::parallel_region(
+      6,
+      [&](frame::Region& region) {
+        region.for_dynamic_scratch(n, 3000, no_scratch, [&](int&, std::int64_t i) { record(i); });
+      },
+      small);
+  frame::parallel_region(
+      [&](frame::Region& region) {
+        region.for_static_scratch(n, no_scratch, [&](int&, std::int64_t i) { record(i); });
+      },
+      small);
+  EXPECT_TRUE(outside_region);
+  ASSERT_EQ(order.size(), static_cast<std::size_t>(4 * n));
+  for (std::size_t k = 0; k < order.size(); ++k)
+    ASSERT_EQ(order[k], static_cast<std::int64_t>(k % n)) << "position " << k;
+
+  std::vector<int> hits(n, 0);
+  frame::parallel_for_static(n, [&](std::int64_t i) { hits[i] += 1; }, large);
+  for (std::int64_t i = 0; i < n; ++i) ASSERT_EQ(hits[i], 1) << "index " << i;
+
+  EXPECT_THROW(frame::parallel_for_static(
+                   n, [](std::int64_t i) { if (i == 77) throw std::runtime_error("boom"); },
+                   small),
+               std::runtime_error);
+  EXPECT_THROW(frame::parallel_region(
+                   [](frame::Region&) { throw std::bad_alloc(); }, small),
+               std::bad_alloc);
 }
 
 TEST(ParallelLoops, AnExceptionInsideAnIterationIsRethrownAfterTheJoin) {
