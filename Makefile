@@ -1,11 +1,11 @@
 # make         configures and builds the modules (build/oct, build/mex); installs nothing
 # make demo    installs what is missing, builds, runs examples/demo.m in Octave
 # make test    installs what is missing, builds, runs every test (ctest); then
-#              the same for the portable build (build-portable), which must
+#              the same for the portable build ($(BUILD)/portable), which must
 #              agree with the native one
 # make bench   installs what is missing, builds with the benchmarks and runs them
 BUILD ?= build
-PORTABLE_BUILD ?= $(BUILD)-portable
+PORTABLE_BUILD ?= $(BUILD)/portable
 JOBS ?= $(shell nproc)
 OCTAVE = octave-cli --no-history --norc --quiet
 
@@ -38,4 +38,4 @@ bench: setup
 	bash bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(PORTABLE_BUILD)
+	rm -rf $(BUILD)
