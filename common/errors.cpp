@@ -19,6 +19,7 @@ const char* reason_name(Reason reason) noexcept {
     case Reason::badBlocks: return "badBlocks";
     case Reason::outOfMemory: return "outOfMemory";
     case Reason::internal: return "internal";
+    case Reason::unsupportedCpu: return "unsupportedCpu";
     case Reason::notConverged: return "notConverged";
     case Reason::nonFinite: return "nonFinite";
   }

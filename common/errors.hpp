@@ -19,9 +19,13 @@ enum class Reason {
   badBlocks,        // aggregation blocks that overlap or reach outside themselves
   outOfMemory,      // memory for outputs or work arrays could not be obtained
   internal,         // an unexpected failure inside the module
+  unsupportedCpu,   // the processor lacks an instruction set the module was built for
   notConverged,     // warning: an iteration stopped at its pass cap
   nonFinite,        // warning: results hold NaN or infinite values
 };
+
+// How many warnings one call can raise: one per warning reason above.
+constexpr int kWarningReasons = 2;
 
 const char* reason_name(Reason reason) noexcept;
 

@@ -2,6 +2,8 @@
 // layer. The only place, with entry.cpp, that sees mex.h.
 #include "common/host_mex.hpp"
 
+#include "common/run_call.hpp"
+
 namespace frame {
 
 namespace {
@@ -46,6 +48,20 @@ void MexHost::hand_over(std::size_t n) {
     }
     outputs_[k] = nullptr;
   }
+}
+
+// The body of every module's mexFunction once the processor has passed the
+// check in common/entry.cpp. The host's error and warning functions, which
+// may not return, are called only after run_call() has released everything
+// the call owned. No interrupt query is installed: the MEX interface offers
+// none, so a fixed point runs to its end and the host handles Ctrl-C after
+// return.
+void run_mex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
+  CallOutcome out;
+  run_call([&] { return MexHost(plhs, prhs); }, nlhs, nrhs, out);
+  if (out.failed) mexErrMsgIdAndTxt(out.error.id, "%s", out.error.message);
+  for (int k = 0; k < out.n_warnings; ++k)
+    mexWarnMsgIdAndTxt(out.warnings[k].id, "%s", out.warnings[k].message);
 }
 
 }  // namespace frame

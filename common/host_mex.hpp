@@ -34,4 +34,8 @@ class MexHost final : public Host {
   std::vector<mxArray*> outputs_;  // owned until hand_over()
 };
 
+// The body of every module's mexFunction, once common/entry.cpp has checked
+// the processor: runs the call and raises its error or warnings.
+void run_mex(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+
 }  // namespace frame
