@@ -30,6 +30,7 @@ function [segment_mean_hours, hours_long, weight_long] = hours_by_segment (segme
 %
 %   Errors (identifier hours_by_segment:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (input 1 with fewer than 10 columns, or an input holding fewer
-%   values than its shape above), outOfMemory.
+%   values than its shape above), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('hours_by_segment:notBuilt', 'hours_by_segment is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

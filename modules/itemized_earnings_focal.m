@@ -57,6 +57,7 @@ function [neg_chosen_profit, profit_by_firm, shares_a, shares_b, purchase_a, pur
 %   Errors (identifier itemized_earnings_focal:<reason>): nrhs, nlhs,
 %   notRealDouble, tooShort, notInteger (chosen_firm or focal_channel NaN or
 %   outside the 32-bit range), indexOutOfRange (chosen_firm not in 1..4,
-%   focal_channel not in 1..n_channels), outOfMemory.
+%   focal_channel not in 1..n_channels), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('itemized_earnings_focal:notBuilt', 'itemized_earnings_focal is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

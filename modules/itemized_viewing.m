@@ -36,6 +36,7 @@ function channel_viewing_time = itemized_viewing (viewing_weights_b, viewing_wei
 %
 %   Errors (identifier itemized_viewing:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (input 2 without a column, or an input holding fewer values
-%   than its shape above), tooLarge, outOfMemory.
+%   than its shape above), tooLarge, outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('itemized_viewing:notBuilt', 'itemized_viewing is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -46,6 +46,7 @@ function channel_viewing_time = itemized_viewing_focal (viewing_weights_b, viewi
 %   Errors (identifier itemized_viewing_focal:<reason>): nrhs, nlhs,
 %   notRealDouble, tooShort (input 2 without a column, or an input holding
 %   fewer values than its shape above), notInteger (focal_channel NaN,
-%   infinite or outside the 32-bit range), tooLarge, outOfMemory.
+%   infinite or outside the 32-bit range), tooLarge, outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('itemized_viewing_focal:notBuilt', 'itemized_viewing_focal is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -40,7 +40,8 @@ function exp_mean_utility = meanutil_fixpoint (exp_mean_utility_start, draw_fact
 %
 %   Errors (identifier meanutil_fixpoint:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort, notInteger (NaN or non-32-bit range bound), indexOutOfRange (a
-%   non-empty range outside 1..n_rows), outOfMemory.
+%   non-empty range outside 1..n_rows), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 %   Warnings: meanutil_fixpoint:notConverged when 100000 passes did not meet
 %   the tolerance (the last iterate is returned); meanutil_fixpoint:nonFinite
 %   when rows of the result hold NaN or infinite values.

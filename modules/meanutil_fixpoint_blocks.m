@@ -48,7 +48,8 @@ function exp_mean_utility = meanutil_fixpoint_blocks (exp_mean_utility_start, dr
 %   Errors (identifier meanutil_fixpoint_blocks:<reason>): nrhs, nlhs,
 %   notRealDouble, tooShort, notInteger (NaN or non-32-bit range bound),
 %   indexOutOfRange (a non-empty range outside 1..n_rows), badBlocks (blocks
-%   that overlap, or a row of a block naming rows outside it), outOfMemory.
+%   that overlap, or a row of a block naming rows outside it), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 %   Warnings: meanutil_fixpoint_blocks:notConverged when blocks did not meet
 %   the tolerance in 100000 passes (their last iterates are returned; the
 %   message counts them); meanutil_fixpoint_blocks:nonFinite when rows of the

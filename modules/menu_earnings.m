@@ -57,6 +57,7 @@ function [neg_chosen_profit, profit_by_firm, shares_a, shares_b, channel_fee_rev
 %   Errors (identifier menu_earnings:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (an input holding fewer values than its shape above),
 %   notInteger (chosen_firm NaN or outside the 32-bit range), indexOutOfRange
-%   (chosen_firm not in 1..4), tooLarge, outOfMemory.
+%   (chosen_firm not in 1..4), tooLarge, outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('menu_earnings:notBuilt', 'menu_earnings is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

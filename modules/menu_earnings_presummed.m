@@ -37,6 +37,7 @@ function [neg_chosen_profit, profit_by_firm, shares_a, shares_b, channel_fee_rev
 %   Errors (identifier menu_earnings_presummed:<reason>): nrhs, nlhs,
 %   notRealDouble, tooShort (an input holding fewer values than its shape
 %   above), notInteger (chosen_firm NaN or outside the 32-bit range),
-%   indexOutOfRange (chosen_firm not in 1..4), tooLarge, outOfMemory.
+%   indexOutOfRange (chosen_firm not in 1..4), tooLarge, outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('menu_earnings_presummed:notBuilt', 'menu_earnings_presummed is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -44,6 +44,7 @@ function [expected_viewing_a, expected_viewing_b] = menu_viewing (carriage, shar
 %   Errors (identifier menu_viewing:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (an input holding fewer values than its shape above, viewing
 %   weights with fewer than 50 or fewer than n_channels columns), tooLarge,
-%   outOfMemory.
+%   outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('menu_viewing:notBuilt', 'menu_viewing is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

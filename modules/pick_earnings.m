@@ -53,6 +53,7 @@ function [neg_chosen_profit, profit_by_firm, shares_a, shares_b, channel_fee_rev
 %   Errors (identifier pick_earnings:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort, notInteger (chosen_firm or a pick list entry NaN or outside the
 %   32-bit range), indexOutOfRange (chosen_firm not in 1..4, a pick list entry
-%   not in 1..n_channels, more rows in population B than in A), outOfMemory.
+%   not in 1..n_channels, more rows in population B than in A), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('pick_earnings:notBuilt', 'pick_earnings is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -44,6 +44,7 @@ function channel_viewing_time = pick_viewing (viewing_weights_b, viewing_weights
 %
 %   Errors (identifier pick_viewing:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (input 2 without a column, or an input holding fewer values
-%   than its shape above), tooLarge, outOfMemory.
+%   than its shape above), tooLarge, outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('pick_viewing:notBuilt', 'pick_viewing is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -29,6 +29,7 @@ function [share_derivative_utility, share_derivative_scaled] = share_derivs (sca
 %
 %   Errors (identifier share_derivs:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort, notInteger (NaN or non-32-bit range bound), indexOutOfRange (a
-%   non-empty range outside 1..n_rows), outOfMemory.
+%   non-empty range outside 1..n_rows), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('share_derivs:notBuilt', 'share_derivs is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

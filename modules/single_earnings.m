@@ -46,6 +46,7 @@ function [neg_chosen_profit, profit_by_firm, shares_a, shares_b, channel_fee_rev
 %
 %   Errors (identifier single_earnings:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort, notInteger (chosen_firm NaN or outside the 32-bit range),
-%   indexOutOfRange (chosen_firm not in 1..4), outOfMemory.
+%   indexOutOfRange (chosen_firm not in 1..4), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('single_earnings:notBuilt', 'single_earnings is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

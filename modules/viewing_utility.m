@@ -55,6 +55,7 @@ function [exp_viewing_utility_1, exp_viewing_utility_2, time_share_1, time_share
 %   Errors (identifier viewing_utility:<reason>): nrhs, nlhs, notRealDouble,
 %   tooShort (an input holds fewer values than its shape above, or n = 0),
 %   notInteger (NaN or a value outside the 32-bit range in inputs 14 to 16),
-%   indexOutOfRange (an attribute index or year outside its range), outOfMemory.
+%   indexOutOfRange (an attribute index or year outside its range), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('viewing_utility:notBuilt', 'viewing_utility is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

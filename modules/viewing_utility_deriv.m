@@ -45,6 +45,7 @@ function [exponent_derivative_1, exponent_derivative_2, time_share_derivative_1,
 %   notRealDouble, tooShort (an input it reads holds fewer values than its
 %   shape, or n = 0), notInteger, indexOutOfRange (an attribute index or year
 %   outside its range; under kind 1 a row or column outside 1..n; under kind
-%   2 a column outside 1..7), badValue (a kind other than 1, 2 or 3), outOfMemory.
+%   2 a column outside 1..7), badValue (a kind other than 1, 2 or 3), outOfMemory,
+%   unsupportedCpu (built for instructions this processor lacks).
 error ('viewing_utility_deriv:notBuilt', 'viewing_utility_deriv is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end

@@ -36,6 +36,7 @@ function [channel_indicator, channel_taste, weighted_taste_1, weighted_taste_2, 
 %   Errors (identifier viewing_utility_parts:<reason>): nrhs, nlhs,
 %   notRealDouble, tooShort (an input holds fewer values than its shape, or
 %   n = 0), notInteger, indexOutOfRange (an attribute index or year outside
-%   its range), outOfMemory; as viewing_utility.
+%   its range), outOfMemory,
+%   unsupportedCpu; as viewing_utility.
 error ('viewing_utility_parts:notBuilt', 'viewing_utility_parts is not built: run "make" in the project folder and add build/oct (Octave) or build/mex (MATLAB) to the path');
 end
