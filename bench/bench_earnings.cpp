@@ -44,55 +44,89 @@ struct ProfitProblem {
     fill(membership, std::int64_t{kRows} * kChannels * 4,
          [&] { return u01(rng) < 0.3 ? 1.0 : 0.0; });
   }
+
+  // The common inputs, chosen firm 3, outer scale 1.5, fee revenue on.
+  void fill(earnings::ProfitInputs& in) const {
+    in.n_channels = kChannels;
+    in.n_rows_a = kRows;
+    in.n_rows_b = kRows;
+    in.chosen_firm = 3;
+    for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices[f].data();
+    in.carriage = carriage.data();
+    in.price_coef_a = price_coef_a.data();
+    in.channel_utility_a = utility_a.data();
+    in.price_coef_b = price_coef_b.data();
+    in.channel_utility_b = utility_b.data();
+    in.channel_fees = fees.data();
+    in.outer_scale = 1.5;
+    in.population_weights = weights.data();
+    in.fee_revenue_switch = 1.0;
+    in.firm_constants = constants.data();
+    in.outside_term = outside.data();
+  }
+};
+
+// Outputs 1 to 4 and the fee revenue of a profit module.
+struct ProfitResults {
+  explicit ProfitResults(std::size_t shares_per_row)
+      : shares_a(kRows * shares_per_row), shares_b(kRows * shares_per_row), revenue(kChannels) {}
+  void fill(earnings::ProfitOutputs& out) {
+    out.neg_chosen_profit = &neg;
+    out.profit_by_firm = profit;
+    out.shares_a = shares_a.data();
+    out.shares_b = shares_b.data();
+    out.channel_fee_revenue = revenue.data();
+  }
+  double neg = 0.0, profit[4] = {};
+  std::vector<double> shares_a, shares_b, revenue;
 };
 
 void BM_single_earnings(benchmark::State& state) {
   const ProfitProblem p(1);
-  std::vector<double> neg(1), profit(4), shares_a(kRows * 3), shares_b(kRows * 3),
-      revenue(kChannels);
+  earnings::ProfitInputs in;
+  p.fill(in);
+  ProfitResults results(3);
+  earnings::ProfitOutputs out;
+  results.fill(out);
   for (auto _ : state) {
-    earnings::single_earnings(neg.data(), profit.data(), shares_a.data(), shares_b.data(),
-                              revenue.data(), 3, p.prices[0].data(), p.prices[1].data(),
-                              p.prices[2].data(), p.prices[3].data(), p.carriage.data(),
-                              p.price_coef_a.data(), p.utility_a.data(), p.price_coef_b.data(),
-                              p.utility_b.data(), p.fees.data(), 1.5, p.weights.data(), 1.0,
-                              p.constants.data(), p.outside.data(), kChannels, kRows, kRows);
-    benchmark::DoNotOptimize(neg.data());
+    earnings::single_earnings(in, out);
+    benchmark::DoNotOptimize(out.neg_chosen_profit);
   }
 }
 BENCHMARK(BM_single_earnings)->Unit(benchmark::kMillisecond);
 
 void BM_pick_earnings(benchmark::State& state) {
   const ProfitProblem p(2);
-  std::vector<double> neg(1), profit(4), shares_a(kRows * 6), shares_b(kRows * 6),
-      revenue(kChannels);
+  earnings::PickInputs in;
+  p.fill(in);
+  in.outside_term = nullptr;  // not an input of pick_earnings
+  in.pick_index = p.pick_index.data();
+  in.pick_membership = p.membership.data();
+  ProfitResults results(6);
+  earnings::ProfitOutputs out;
+  results.fill(out);
   for (auto _ : state) {
-    earnings::pick_earnings(neg.data(), profit.data(), shares_a.data(), shares_b.data(),
-                            revenue.data(), 3, p.prices[0].data(), p.prices[1].data(),
-                            p.prices[2].data(), p.prices[3].data(), p.carriage.data(),
-                            p.price_coef_a.data(), p.utility_a.data(), p.price_coef_b.data(),
-                            p.utility_b.data(), p.fees.data(), 1.5, p.constants.data(),
-                            p.weights.data(), 1.0, p.pick_index.data(), p.membership.data(),
-                            kChannels, kRows, kRows);
-    benchmark::DoNotOptimize(neg.data());
+    earnings::pick_earnings(in, out);
+    benchmark::DoNotOptimize(out.neg_chosen_profit);
   }
 }
 BENCHMARK(BM_pick_earnings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_itemized_earnings_focal(benchmark::State& state) {
   const ProfitProblem p(kChannels + 1);
-  const std::int64_t purchase = std::int64_t{kRows} * kChannels * 3;
-  std::vector<double> neg(1), profit(4), shares_a(kRows * 6), shares_b(kRows * 6),
-      purchase_a(purchase), purchase_b(purchase), revenue(kChannels);
+  earnings::ItemizedInputs in;
+  p.fill(in);
+  in.focal_channel = 7;
+  const std::size_t purchase = std::size_t{kRows} * kChannels * 3;
+  ProfitResults results(6);
+  std::vector<double> purchase_a(purchase), purchase_b(purchase);
+  earnings::ItemizedOutputs out;
+  results.fill(out);
+  out.purchase_a = purchase_a.data();
+  out.purchase_b = purchase_b.data();
   for (auto _ : state) {
-    earnings::itemized_earnings_focal(
-        neg.data(), profit.data(), shares_a.data(), shares_b.data(), purchase_a.data(),
-        purchase_b.data(), revenue.data(), 3, p.prices[0].data(), p.prices[1].data(),
-        p.prices[2].data(), p.prices[3].data(), p.carriage.data(), p.price_coef_a.data(),
-        p.utility_a.data(), p.price_coef_b.data(), p.utility_b.data(), p.fees.data(), 1.5,
-        p.weights.data(), 1.0, p.constants.data(), p.outside.data(), 7, kChannels, kRows,
-        kRows);
-    benchmark::DoNotOptimize(neg.data());
+    earnings::itemized_earnings_focal(in, out);
+    benchmark::DoNotOptimize(out.neg_chosen_profit);
   }
 }
 BENCHMARK(BM_itemized_earnings_focal)->Unit(benchmark::kMillisecond)->UseRealTime();

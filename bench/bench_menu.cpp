@@ -67,18 +67,47 @@ struct MenuProfitProblem {
     shares_b.resize(shares_a.size());
     revenue.resize(channels);
   }
+
+  // Chosen firm 3, outer scale 1.3, fee revenue on.
+  void fill(earnings::MenuInputs& in) {
+    in.n_channels = channels;
+    in.n_rows_a = rows;
+    in.n_rows_b = rows;
+    in.n_bundles = bundles;
+    in.chosen_firm = 3;
+    for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices[f].data();
+    in.carriage = carriage.data();
+    in.price_coef_a = price_coef_a.data();
+    in.channel_utility_a = utility_a.data();
+    in.price_coef_b = price_coef_b.data();
+    in.channel_utility_b = utility_b.data();
+    in.channel_fees = fees.data();
+    in.outer_scale = 1.3;
+    in.population_weights = weights;
+    in.fee_revenue_switch = 1.0;
+    in.firm_constants = constants;
+    in.outside_term = outside.data();
+    in.bundle_channels = bundle_channels.data();
+    in.bundle_attributes = attributes.data();
+  }
+  earnings::ProfitOutputs outputs() {
+    earnings::ProfitOutputs out;
+    out.neg_chosen_profit = &negc;
+    out.profit_by_firm = profit;
+    out.shares_a = shares_a.data();
+    out.shares_b = shares_b.data();
+    out.channel_fee_revenue = revenue.data();
+    return out;
+  }
 };
 
 void BM_menu_earnings(benchmark::State& state) {
   MenuProfitProblem m;
+  earnings::MenuInputs in;
+  m.fill(in);
+  const earnings::ProfitOutputs out = m.outputs();
   for (auto _ : state) {
-    earnings::menu_earnings(&m.negc, m.profit, m.shares_a.data(), m.shares_b.data(),
-                            m.revenue.data(), 3, m.prices[0].data(), m.prices[1].data(),
-                            m.prices[2].data(), m.prices[3].data(), m.carriage.data(),
-                            m.price_coef_a.data(), m.utility_a.data(), m.price_coef_b.data(),
-                            m.utility_b.data(), m.fees.data(), 1.3, m.weights, 1.0,
-                            m.constants, m.outside.data(), m.bundle_channels.data(),
-                            m.attributes.data(), m.channels, m.rows, m.rows, m.bundles);
+    earnings::menu_earnings(in, out);
     benchmark::DoNotOptimize(m.profit);
   }
 }
@@ -93,17 +122,19 @@ void BM_menu_earnings_presummed(benchmark::State& state) {
     sums[s] = uniform(rows, gen, 10.0);
     probs[s] = uniform(std::size_t(rows) * bundles, gen, 1.0 / bundles);
   }
-  const double* sum_a[3] = {sums[0].data(), sums[1].data(), sums[2].data()};
-  const double* sum_b[3] = {sums[3].data(), sums[4].data(), sums[5].data()};
-  const double* prob_a[3] = {probs[0].data(), probs[1].data(), probs[2].data()};
-  const double* prob_b[3] = {probs[3].data(), probs[4].data(), probs[5].data()};
+  earnings::PresummedInputs in;
+  m.fill(in);
+  in.channel_utility_a = nullptr;  // not inputs of menu_earnings_presummed
+  in.channel_utility_b = nullptr;
+  for (int s = 0; s < 3; ++s) {
+    in.within_sum_a[s] = sums[s].data();
+    in.within_sum_b[s] = sums[3 + s].data();
+    in.within_prob_a[s] = probs[s].data();
+    in.within_prob_b[s] = probs[3 + s].data();
+  }
+  const earnings::ProfitOutputs out = m.outputs();
   for (auto _ : state) {
-    earnings::menu_earnings_presummed(
-        &m.negc, m.profit, m.shares_a.data(), m.shares_b.data(), m.revenue.data(), 3,
-        m.prices[0].data(), m.prices[1].data(), m.prices[2].data(), m.prices[3].data(),
-        m.carriage.data(), m.price_coef_a.data(), m.price_coef_b.data(), m.fees.data(), 1.3,
-        m.weights, 1.0, m.constants, m.outside.data(), m.bundle_channels.data(),
-        m.attributes.data(), sum_a, prob_a, sum_b, prob_b, m.channels, rows, rows, bundles);
+    earnings::menu_earnings_presummed(in, out);
     benchmark::DoNotOptimize(m.profit);
   }
 }

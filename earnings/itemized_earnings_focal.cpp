@@ -10,9 +10,11 @@
 
 namespace earnings {
 
+using market::kSlots;
+using market::Population;
+
 namespace {
 
-constexpr double kNestLambda = 0.3;  // lambda, the nest parameter
 constexpr int kTeam = 6;             // requested team of the row loops
 constexpr int kChunk = 500;          // rows per dynamic chunk
 
@@ -36,7 +38,6 @@ struct RowConstants {
   std::ptrdiff_t channels;
   std::ptrdiff_t focal;            // c - 1
   double q;                        // 1 / outer_scale
-  double inverse_nest_lambda;      // 1 / 0.3
   const double* outside_term;      // o
   bool fees_on;
 };
@@ -87,16 +88,16 @@ void evaluate_row(const RowConstants& shared, const PopulationRows& pop, RowScra
     const double pc = p[c];
     const double b = p[channels];  // base_price b(f)
     // x1 = ((P + (0 - p_f(c) T(c, f))) a + ((0 - T(c, f) v(c)) + V)) / lambda
-    const double x1 = ((P + (0.0 - pc * Tc)) * a + ((0.0 - Tc * v[c]) + V)) *
-                      shared.inverse_nest_lambda;
-    const double x2 = (P * a + V) * shared.inverse_nest_lambda;  // x2 = (P a + V) / lambda
+    const double x1 =
+        ((P + (0.0 - pc * Tc)) * a + ((0.0 - Tc * v[c]) + V)) * market::kInverseNestLambda;
+    const double x2 = (P * a + V) * market::kInverseNestLambda;  // x2 = (P a + V) / lambda
     const double e1 = std::exp(x1);
     const double e2 = std::exp(x2);
     const double W = e1 + e2;  // within sum
     r1[s] = e1 / W;
     r2[s] = e2 / W;
     // N(s) = exp(((a b(f) + xi(f)) + log(W) lambda) q)
-    nest[s] = std::exp(((a * b + pop.slot_constant[s]) + std::log(W) * kNestLambda) * shared.q);
+    nest[s] = std::exp(((a * b + pop.slot_constant[s]) + std::log(W) * market::kNestLambda) * shared.q);
     m1[s] = ((b - (pc - fee[c]) * Tc) + P) - F;  // m1 = ((b - (p_f(c) - fee(c, f)) T(c, f)) + P) - F
     m2[s] = (b + P) - F;                          // m2 = (b + P) - F
   }
@@ -137,55 +138,50 @@ void evaluate_row(const RowConstants& shared, const PopulationRows& pop, RowScra
 
 }  // namespace
 
-void itemized_earnings_focal(
-    double* neg_chosen_profit, double* profit_by_firm, double* shares_a, double* shares_b,
-    double* purchase_a, double* purchase_b, double* channel_fee_revenue,
-    std::int32_t chosen_firm, const double* firm_prices_1, const double* firm_prices_2,
-    const double* firm_prices_3, const double* firm_prices_4, const double* carriage,
-    const double* price_coef_a, const double* channel_utility_a, const double* price_coef_b,
-    const double* channel_utility_b, const double* channel_fees, double outer_scale,
-    const double* population_weights, double fee_revenue_switch,
-    const double* firm_constants, const double* outside_term, std::int32_t focal_channel,
-    std::int32_t n_channels, std::int32_t n_rows_a, std::int32_t n_rows_b) {
+void itemized_earnings_focal(const ItemizedInputs& in, const ItemizedOutputs& out) {
   RowConstants constants;
-  constants.channels = frame::extent(n_channels);
-  constants.focal = static_cast<std::ptrdiff_t>(focal_channel) - 1;
-  constants.q = 1.0 / outer_scale;               // q = 1 / outer_scale
-  constants.inverse_nest_lambda = 1.0 / kNestLambda;  // 3.3333333333333335
-  constants.outside_term = outside_term;
-  constants.fees_on = fee_revenue_on(fee_revenue_switch) && n_channels >= 1;
+  constants.channels = frame::extent(in.n_channels);
+  constants.focal = static_cast<std::ptrdiff_t>(in.focal_channel) - 1;
+  constants.q = 1.0 / in.outer_scale;  // q = 1 / outer_scale
+  constants.outside_term = in.outside_term;
+  constants.fees_on = fee_revenue_on(in.fee_revenue_switch) && in.n_channels >= 1;
   const std::ptrdiff_t channels = constants.channels;
 
-  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
-  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+  const std::ptrdiff_t rows_a = frame::extent(in.n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
   frame::WorkArray<double> row_profit_a(rows_a, kSlots), row_profit_b(rows_b, kSlots);
   frame::WorkArray<double> fee_payments_a(constants.fees_on ? rows_a * channels : 0);
   frame::WorkArray<double> fee_payments_b(constants.fees_on ? rows_b * channels : 0);
 
-  const double* prices[kFirms] = {firm_prices_1, firm_prices_2, firm_prices_3, firm_prices_4};
   const auto rows_of = [&](Population p, std::ptrdiff_t rows, const double* price_coef,
                            const double* channel_utility, double* shares, double* purchase,
                            double* row_profit, double* row_fee_payments) {
     PopulationRows pop{rows, price_coef, channel_utility, shares, purchase, row_profit,
                        row_fee_payments, {}, {}, {}, {}};
     for (int s = 0; s < kSlots; ++s) {
-      const std::ptrdiff_t f = firm_column(p, s);
-      pop.slot_prices[s] = prices[f];
-      pop.slot_carriage[s] = carriage + f * channels;
-      pop.slot_fees[s] = channel_fees + f * channels;
-      pop.slot_constant[s] = firm_constants[f];
+      const std::ptrdiff_t f = market::firm_column(p, s);
+      pop.slot_prices[s] = in.firm_prices[f];
+      pop.slot_carriage[s] = in.carriage + f * channels;
+      pop.slot_fees[s] = in.channel_fees + f * channels;
+      pop.slot_constant[s] = in.firm_constants[f];
     }
     return pop;
   };
-  const PopulationRows pop_a = rows_of(Population::a, rows_a, price_coef_a, channel_utility_a,
-                                       shares_a, purchase_a, row_profit_a.data(),
-                                       fee_payments_a.data());
-  const PopulationRows pop_b = rows_of(Population::b, rows_b, price_coef_b, channel_utility_b,
-                                       shares_b, purchase_b, row_profit_b.data(),
-                                       fee_payments_b.data());
+  const PopulationRows pop_a = rows_of(Population::a, rows_a, in.price_coef_a,
+                                       in.channel_utility_a, out.shares_a, out.purchase_a,
+                                       row_profit_a.data(), fee_payments_a.data());
+  const PopulationRows pop_b = rows_of(Population::b, rows_b, in.price_coef_b,
+                                       in.channel_utility_b, out.shares_b, out.purchase_b,
+                                       row_profit_b.data(), fee_payments_b.data());
 
   // Purchase test, choice and row profits: rows of A, then rows of B, in one
-  // region with no barrier between the two loops.
+  // region with no barrier between the two loops. Work per row and channel:
+  // its value and willingness to pay; at each slot price, carriage and
+  // purchase entry (read or written twice) and the four terms of P, V, F;
+  // with the switch on, carriage, fee, purchase and payment.
+  const std::int64_t per_entry = 3 + kSlots * 8 + (constants.fees_on ? 10 : 0);
+  const frame::LoopWork work{frame::LoopKind::streaming,
+                             (rows_a + rows_b) * channels * per_entry};
   const auto make_scratch = [channels] { return RowScratch(channels); };
   frame::parallel_region(kTeam, [&](frame::Region& region) {
     if (rows_a >= 1)
@@ -197,12 +193,10 @@ void itemized_earnings_focal(
                                [&](RowScratch& scratch, std::int64_t i) {
                                  evaluate_row(constants, pop_b, scratch, i);
                                });
-  });
+  }, work);
 
-  row_earnings_totals(neg_chosen_profit, profit_by_firm, channel_fee_revenue,
-                      row_profit_a.data(), row_profit_b.data(), fee_payments_a.data(),
-                      fee_payments_b.data(), chosen_firm, population_weights, constants.fees_on,
-                      n_channels, n_rows_a, n_rows_b);
+  row_earnings_totals(in, out, row_profit_a.data(), row_profit_b.data(), fee_payments_a.data(),
+                      fee_payments_b.data(), constants.fees_on);
 }
 
 }  // namespace earnings

@@ -12,6 +12,10 @@
 
 namespace earnings {
 
+using market::kFirms;
+using market::kSlots;
+using market::Population;
+
 namespace {
 
 using frame::kTileRows;
@@ -26,16 +30,19 @@ static_assert(kTileRows <= kChoiceBlock, "one call of menu_firm_choices per tile
 //     a time, its exponentials by frame::exp_array), W, within_prob and
 //     pi(i, s) of its rows;
 //   share_loop (bundles): shares(i, j, s) = pi(i, s) within_prob(i, j, s).
-void population_shares(double* shares,                  // rows x n_bundles x 3
+void population_shares(const MenuInputs& in, Population p,
+                       double* shares,                  // rows x n_bundles x 3
                        const double* price_coef,        // rows
                        const double* channel_utility,   // rows x n_channels
-                       const double* carriage,          // n_channels x 4
-                       const double* bundle_channels,   // n_bundles x n_channels
-                       const double* bundle_price,      // n_bundles x 4
-                       const MenuSlots& slots,
-                       double inv_scale,
-                       const double* outside_term,      // rows (row numbers of this population)
-                       std::ptrdiff_t channels, std::ptrdiff_t rows, std::ptrdiff_t bundles) {
+                       std::ptrdiff_t rows,
+                       const double* bundle_price) {    // n_bundles x 4
+  const double* const carriage = in.carriage;
+  const double* const bundle_channels = in.bundle_channels;
+  const double* const outside_term = in.outside_term;  // row numbers of this population
+  const double inv_scale = 1.0 / in.outer_scale;
+  const MenuSlots slots = menu_slots(p, in);
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
   const std::ptrdiff_t terms = kSlots * bundles;
   // C(j + n_bundles s, k) = carriage(k, f_s) bundle_channels(j, k), and the
   // price of term t, bundle_price(j, f_s).
@@ -55,6 +62,9 @@ void population_shares(double* shares,                  // rows x n_bundles x 3
 
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
   const std::ptrdiff_t grouped = terms - terms % kTermGroup;
+  // Work: the exponentials e(i, j, s), one per row and term (the channel
+  // sums before them and the distributor level after add to it).
+  const frame::LoopWork exp_work{frame::LoopKind::transcendental, rows * terms};
   frame::parallel_for_static_scratch(
       tiles, [terms] { return frame::WorkArray<double>(terms * kTileRows); },
       [&](frame::WorkArray<double>& exponents, std::int64_t tile) {
@@ -102,8 +112,10 @@ void population_shares(double* shares,                  // rows x n_bundles x 3
     double* const tile_choice[kSlots] = {choice.data() + lo, choice.data() + lo + rows,
                                          choice.data() + lo + 2 * rows};
     menu_firm_choices(tile_within, y, slots, inv_scale, outside_term + lo, n, tile_choice);
-  });
+  }, exp_work);
 
+  // Work: each share read and written, and its pi(i, s) read.
+  const frame::LoopWork share_work{frame::LoopKind::streaming, 3 * rows * terms};
   frame::parallel_for_static(bundles, [&](std::int64_t j) {
     for (int s = 0; s < kSlots; ++s) {
       double* column = shares + (j + s * bundles) * rows;
@@ -111,43 +123,23 @@ void population_shares(double* shares,                  // rows x n_bundles x 3
       // shares(i, j, s) = pi(i, s) within_prob(i, j, s)
       for (std::ptrdiff_t i = 0; i < rows; ++i) column[i] = pi[i] * column[i];
     }
-  });
+  }, share_work);
 }
 
 }  // namespace
 
-void menu_earnings(double* neg_chosen_profit, double* profit_by_firm, double* shares_a,
-                   double* shares_b, double* channel_fee_revenue, std::int32_t chosen_firm,
-                   const double* firm_prices_1, const double* firm_prices_2,
-                   const double* firm_prices_3, const double* firm_prices_4,
-                   const double* carriage, const double* price_coef_a,
-                   const double* channel_utility_a, const double* price_coef_b,
-                   const double* channel_utility_b, const double* channel_fees,
-                   double outer_scale, const double* population_weights,
-                   double fee_revenue_switch, const double* firm_constants,
-                   const double* outside_term, const double* bundle_channels,
-                   const double* bundle_attributes, std::int32_t n_channels,
-                   std::int32_t n_rows_a, std::int32_t n_rows_b, std::int32_t n_bundles) {
-  const double inv_scale = 1.0 / outer_scale;  // once per call
-  const std::ptrdiff_t channels = frame::extent(n_channels);
-  const std::ptrdiff_t bundles = frame::extent(n_bundles);
-  const double* const firm_prices[kFirms] = {firm_prices_1, firm_prices_2, firm_prices_3,
-                                             firm_prices_4};
+void menu_earnings(const MenuInputs& in, const ProfitOutputs& out) {
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
 
   frame::WorkArray<double> bundle_price(bundles, kFirms);
-  menu_bundle_prices(bundle_attributes, firm_prices, bundles, bundle_price.data());
+  menu_bundle_prices(in.bundle_attributes, in.firm_prices, bundles, bundle_price.data());
 
-  population_shares(shares_a, price_coef_a, channel_utility_a, carriage, bundle_channels,
-                    bundle_price.data(), menu_slots(Population::a, firm_prices, firm_constants),
-                    inv_scale, outside_term, channels, frame::extent(n_rows_a), bundles);
-  population_shares(shares_b, price_coef_b, channel_utility_b, carriage, bundle_channels,
-                    bundle_price.data(), menu_slots(Population::b, firm_prices, firm_constants),
-                    inv_scale, outside_term, channels, frame::extent(n_rows_b), bundles);
+  population_shares(in, Population::a, out.shares_a, in.price_coef_a, in.channel_utility_a,
+                    frame::extent(in.n_rows_a), bundle_price.data());
+  population_shares(in, Population::b, out.shares_b, in.price_coef_b, in.channel_utility_b,
+                    frame::extent(in.n_rows_b), bundle_price.data());
 
-  menu_profits(neg_chosen_profit, profit_by_firm, channel_fee_revenue, shares_a, shares_b,
-               bundle_price.data(), firm_prices, chosen_firm, carriage, channel_fees,
-               population_weights, fee_revenue_switch, bundle_channels, n_channels, n_rows_a,
-               n_rows_b, n_bundles);
+  menu_profits(in, out, bundle_price.data());
 }
 
 }  // namespace earnings

@@ -12,6 +12,10 @@
 
 namespace earnings {
 
+using market::kFirms;
+using market::kSlots;
+using market::Population;
+
 namespace {
 
 // The shares are written once here, by one thread, and read again only by
@@ -31,13 +35,16 @@ inline void stream(double* p, frame::Vec v) noexcept {  // p aligned to sizeof(V
 }
 
 // Shares of one population from its within-firm terms, on the calling thread.
-void presummed_shares(double* shares,                     // rows x n_bundles x 3
+void presummed_shares(const MenuInputs& in, Population p,
+                      double* shares,                     // rows x n_bundles x 3
                       const double* price_coef,           // rows
                       const double* const* within_sum,    // 3 x (rows)
                       const double* const* within_prob,   // 3 x (rows x n_bundles)
-                      const MenuSlots& slots, double inv_scale,
-                      const double* outside_term,         // rows
-                      std::ptrdiff_t rows, std::ptrdiff_t bundles) {
+                      std::ptrdiff_t rows) {
+  const double inv_scale = 1.0 / in.outer_scale;
+  const MenuSlots slots = menu_slots(p, in);
+  const double* const outside_term = in.outside_term;  // rows
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
   frame::WorkArray<double> choice(rows, kSlots);  // pi(i, s)
   for (std::ptrdiff_t lo = 0; lo < rows; lo += kChoiceBlock) {
     const std::ptrdiff_t n = std::min(kChoiceBlock, rows - lo);
@@ -64,37 +71,18 @@ void presummed_shares(double* shares,                     // rows x n_bundles x 
 
 }  // namespace
 
-void menu_earnings_presummed(
-    double* neg_chosen_profit, double* profit_by_firm, double* shares_a, double* shares_b,
-    double* channel_fee_revenue, std::int32_t chosen_firm, const double* firm_prices_1,
-    const double* firm_prices_2, const double* firm_prices_3, const double* firm_prices_4,
-    const double* carriage, const double* price_coef_a, const double* price_coef_b,
-    const double* channel_fees, double outer_scale, const double* population_weights,
-    double fee_revenue_switch, const double* firm_constants, const double* outside_term,
-    const double* bundle_channels, const double* bundle_attributes,
-    const double* const* within_sum_a, const double* const* within_prob_a,
-    const double* const* within_sum_b, const double* const* within_prob_b,
-    std::int32_t n_channels, std::int32_t n_rows_a, std::int32_t n_rows_b,
-    std::int32_t n_bundles) {
-  const double inv_scale = 1.0 / outer_scale;  // once per call
-  const std::ptrdiff_t bundles = frame::extent(n_bundles);
-  const double* const firm_prices[kFirms] = {firm_prices_1, firm_prices_2, firm_prices_3,
-                                             firm_prices_4};
+void menu_earnings_presummed(const PresummedInputs& in, const ProfitOutputs& out) {
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
 
   frame::WorkArray<double> bundle_price(bundles, kFirms);
-  menu_bundle_prices(bundle_attributes, firm_prices, bundles, bundle_price.data());
+  menu_bundle_prices(in.bundle_attributes, in.firm_prices, bundles, bundle_price.data());
 
-  presummed_shares(shares_a, price_coef_a, within_sum_a, within_prob_a,
-                   menu_slots(Population::a, firm_prices, firm_constants), inv_scale,
-                   outside_term, frame::extent(n_rows_a), bundles);
-  presummed_shares(shares_b, price_coef_b, within_sum_b, within_prob_b,
-                   menu_slots(Population::b, firm_prices, firm_constants), inv_scale,
-                   outside_term, frame::extent(n_rows_b), bundles);
+  presummed_shares(in, Population::a, out.shares_a, in.price_coef_a, in.within_sum_a,
+                   in.within_prob_a, frame::extent(in.n_rows_a));
+  presummed_shares(in, Population::b, out.shares_b, in.price_coef_b, in.within_sum_b,
+                   in.within_prob_b, frame::extent(in.n_rows_b));
 
-  menu_profits(neg_chosen_profit, profit_by_firm, channel_fee_revenue, shares_a, shares_b,
-               bundle_price.data(), firm_prices, chosen_firm, carriage, channel_fees,
-               population_weights, fee_revenue_switch, bundle_channels, n_channels, n_rows_a,
-               n_rows_b, n_bundles);
+  menu_profits(in, out, bundle_price.data());
 }
 
 }  // namespace earnings

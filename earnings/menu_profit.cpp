@@ -9,6 +9,10 @@
 
 namespace earnings {
 
+using market::kFirms;
+using market::kSlots;
+using market::Population;
+
 namespace {
 
 constexpr int kAttributes = 5;
@@ -26,7 +30,7 @@ void tile_row_profit(const double* shares, const double* margin, Population p,
                      std::ptrdiff_t n, std::ptrdiff_t rows, std::ptrdiff_t bundles,
                      double* row_profit) {
   for (int s = 0; s < kSlots; ++s) {
-    const double* m = margin + firm_column(p, s) * bundles;
+    const double* m = margin + market::firm_column(p, s) * bundles;
     double* profit = row_profit + s * rows;
     std::fill(profit, profit + n, 0.0);
     for (std::ptrdiff_t j = 0; j < bundles; ++j) {
@@ -44,8 +48,8 @@ void tile_row_fees(const double* shares, std::ptrdiff_t ld,
                    const double* bundle_channels, Population p, std::ptrdiff_t channels,
                    std::ptrdiff_t bundles, std::ptrdiff_t n, std::ptrdiff_t rows,
                    double* row_fee) {
-  const std::ptrdiff_t col[kSlots] = {firm_column(p, 0), firm_column(p, 1),
-                                      firm_column(p, 2)};
+  const std::ptrdiff_t col[kSlots] = {market::firm_column(p, 0), market::firm_column(p, 1),
+                                      market::firm_column(p, 2)};
   const double* sh1 = shares;
   const double* sh2 = shares + bundles * ld;
   const double* sh3 = shares + 2 * bundles * ld;
@@ -77,13 +81,23 @@ void tile_row_fees(const double* shares, std::ptrdiff_t ld,
 // row is not held: its sum over bundles is formed while the tile's shares
 // are hot. A last, partial tile is copied into zero-padded scratch for the
 // fee sums.
-void population_row_terms(const double* shares, const double* margin,
-                          const double* carriage, const double* channel_fees,
-                          const double* bundle_channels, Population p,
-                          std::ptrdiff_t channels, std::ptrdiff_t rows,
-                          std::ptrdiff_t bundles, double* row_profit, double* row_fee) {
+void population_row_terms(const MenuInputs& in, Population p,
+                          const double* shares,  // rows x n_bundles x 3
+                          std::ptrdiff_t rows,
+                          const double* margin,  // n_bundles x 4
+                          double* row_profit,    // rows x 3
+                          double* row_fee) {     // rows x n_channels, or nullptr
+  const double* const carriage = in.carriage;
+  const double* const channel_fees = in.channel_fees;
+  const double* const bundle_channels = in.bundle_channels;
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
   const std::ptrdiff_t terms = kSlots * bundles;
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
+  // Work: each share read once for the row profits and, with the fees,
+  // once more per channel.
+  const frame::LoopWork work{frame::LoopKind::streaming,
+                             rows * terms * (1 + (row_fee ? channels : 0))};
   frame::parallel_for_static_scratch(
       tiles, [terms] { return frame::WorkArray<double>(kTileRows * terms); },
       [&](frame::WorkArray<double>& pad, std::int64_t tile) {
@@ -103,7 +117,8 @@ void population_row_terms(const double* shares, const double* margin,
         }
         tile_row_fees(pad.data(), kTileRows, carriage, channel_fees, bundle_channels, p,
                       channels, bundles, n, rows, row_fee + lo);
-      });
+      },
+      work);
 }
 
 }  // namespace
@@ -157,37 +172,32 @@ void menu_firm_choices(const double* const* within_sum, const double* price_coef
   }
 }
 
-MenuSlots menu_slots(Population p, const double* const* firm_prices,
-                     const double* firm_constants) {
+MenuSlots menu_slots(Population p, const MenuInputs& in) {
   MenuSlots slots;
   for (int s = 0; s < kSlots; ++s) {
-    const std::ptrdiff_t f = firm_column(p, s);
+    const std::ptrdiff_t f = market::firm_column(p, s);
     slots.column[s] = f;
-    slots.constant[s] = firm_constants[f];
-    slots.base_price[s] = firm_prices[f][kBasePrice];
+    slots.constant[s] = in.firm_constants[f];
+    slots.base_price[s] = in.firm_prices[f][kBasePrice];
   }
   return slots;
 }
 
-void menu_profits(double* neg_chosen_profit, double* profit_by_firm,
-                  double* channel_fee_revenue, const double* shares_a,
-                  const double* shares_b, const double* bundle_price,
-                  const double* const* firm_prices, std::int32_t chosen_firm,
-                  const double* carriage, const double* channel_fees,
-                  const double* population_weights, double fee_revenue_switch,
-                  const double* bundle_channels, std::int32_t n_channels,
-                  std::int32_t n_rows_a, std::int32_t n_rows_b, std::int32_t n_bundles) {
-  const std::ptrdiff_t channels = frame::extent(n_channels);
-  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
-  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
-  const std::ptrdiff_t bundles = frame::extent(n_bundles);
+void menu_profits(const MenuInputs& in, const ProfitOutputs& out, const double* bundle_price) {
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
+  const std::ptrdiff_t rows_a = frame::extent(in.n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
+  const double* const carriage = in.carriage;
+  const double* const channel_fees = in.channel_fees;
+  const double* const bundle_channels = in.bundle_channels;
 
   frame::WorkArray<double> margin_table(bundles, kFirms);
-  menu_bundle_margins(bundle_price, firm_prices, carriage, channel_fees, bundle_channels,
+  menu_bundle_margins(bundle_price, in.firm_prices, carriage, channel_fees, bundle_channels,
                       channels, bundles, margin_table.data());
   const double* const margin = margin_table.data();
 
-  const bool fees_on = fee_revenue_on(fee_revenue_switch);
+  const bool fees_on = fee_revenue_on(in.fee_revenue_switch);
 
   // One population at a time through one work array of each kind:
   // row_profit (rows x 3) and, with the switch on, row_fee (rows x n_channels).
@@ -197,23 +207,23 @@ void menu_profits(double* neg_chosen_profit, double* profit_by_firm,
   frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
   double slot_sum_a[kSlots], slot_sum_b[kSlots];
 
-  population_row_terms(shares_a, margin, carriage, channel_fees, bundle_channels,
-                       Population::a, channels, rows_a, bundles, row_profit.data(),
+  population_row_terms(in, Population::a, out.shares_a, rows_a, margin, row_profit.data(),
                        fees_on ? row_fee.data() : nullptr);
-  sum_row_profit(row_profit.data(), n_rows_a, slot_sum_a);
-  if (fees_on) sum_row_fee_payments(row_fee.data(), n_rows_a, n_channels, channel_sum_a.data());
-
-  population_row_terms(shares_b, margin, carriage, channel_fees, bundle_channels,
-                       Population::b, channels, rows_b, bundles, row_profit.data(),
-                       fees_on ? row_fee.data() : nullptr);
-  sum_row_profit(row_profit.data(), n_rows_b, slot_sum_b);
-  if (fees_on) sum_row_fee_payments(row_fee.data(), n_rows_b, n_channels, channel_sum_b.data());
-
-  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
-  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
+  sum_row_profit(row_profit.data(), in.n_rows_a, slot_sum_a);
   if (fees_on)
-    combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
-                        n_channels, channel_fee_revenue);
+    sum_row_fee_payments(row_fee.data(), in.n_rows_a, in.n_channels, channel_sum_a.data());
+
+  population_row_terms(in, Population::b, out.shares_b, rows_b, margin, row_profit.data(),
+                       fees_on ? row_fee.data() : nullptr);
+  sum_row_profit(row_profit.data(), in.n_rows_b, slot_sum_b);
+  if (fees_on)
+    sum_row_fee_payments(row_fee.data(), in.n_rows_b, in.n_channels, channel_sum_b.data());
+
+  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, in.population_weights, out.profit_by_firm);
+  out.neg_chosen_profit[0] = neg_chosen_profit(out.profit_by_firm, in.chosen_firm);
+  if (fees_on)
+    combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), in.population_weights,
+                        in.n_channels, out.channel_fee_revenue);
 }
 
 }  // namespace earnings

@@ -27,6 +27,15 @@
 
 namespace earnings {
 
+// The inputs of the bundle-menu modules: the common inputs, whose prices
+// (inputs 2..5) are the 5 attribute prices and then the base price of each
+// firm, and the menu.
+struct MenuInputs : ProfitInputs {
+  std::int32_t n_bundles = 0;                  // rows of input 18
+  const double* bundle_channels = nullptr;     // n_bundles x n_channels, input 18
+  const double* bundle_attributes = nullptr;   // n_bundles x 5, input 19
+};
+
 // Columns of the bundle_price and margin tables (n_bundles x 4).
 void menu_bundle_prices(const double* bundle_attributes,     // n_bundles x 5, input 19
                         const double* const* firm_prices,    // 4 x (6 values), inputs 2..5
@@ -44,13 +53,12 @@ void menu_bundle_margins(const double* bundle_price,         // n_bundles x 4
 
 // The firm-level constants of one population's three slots.
 struct MenuSlots {
-  std::ptrdiff_t column[kSlots];   // 0-based firm column of f_s
-  double constant[kSlots];         // xi(f_s), firm_constants
-  double base_price[kSlots];       // base_price(f_s)
+  std::ptrdiff_t column[market::kSlots];  // 0-based firm column of f_s
+  double constant[market::kSlots];        // xi(f_s), firm_constants
+  double base_price[market::kSlots];      // base_price(f_s)
 };
 
-MenuSlots menu_slots(Population p, const double* const* firm_prices,  // inputs 2..5
-                     const double* firm_constants);                   // 4, input 16
+MenuSlots menu_slots(market::Population p, const MenuInputs& in);
 
 // Rows whose distributor level runs through frame::log_array and
 // frame::exp_array together.
@@ -71,23 +79,10 @@ void menu_firm_choices(const double* const* within_sum,  // 3 x (n): W(., s)
 
 // Margins (menu_bundle_margins), row profits, fee payments, profit_by_firm,
 // neg_chosen_profit and, with the switch on, channel_fee_revenue, from the
-// bundle prices and both populations' shares.
-void menu_profits(double* neg_chosen_profit,           // 1, output 1
-                  double* profit_by_firm,              // 4, output 2
-                  double* channel_fee_revenue,         // n_channels, output 5
-                  const double* shares_a,              // n_rows_a x n_bundles x 3, output 3
-                  const double* shares_b,              // n_rows_b x n_bundles x 3, output 4
-                  const double* bundle_price,          // n_bundles x 4 (menu_bundle_prices)
-                  const double* const* firm_prices,    // 4 x (6 values), inputs 2..5
-                  std::int32_t chosen_firm,            // 1..4, input 1 truncated
-                  const double* carriage,              // n_channels x 4, input 6
-                  const double* channel_fees,          // n_channels x 4, input 11
-                  const double* population_weights,    // 2, input 14
-                  double fee_revenue_switch,           // input 15
-                  const double* bundle_channels,       // n_bundles x n_channels, input 18
-                  std::int32_t n_channels,
-                  std::int32_t n_rows_a,
-                  std::int32_t n_rows_b,
-                  std::int32_t n_bundles);
+// bundle prices and both populations' shares (outputs 3 and 4, already
+// written).
+void menu_profits(const MenuInputs& in,
+                  const ProfitOutputs& out,     // shares n_rows x n_bundles x 3
+                  const double* bundle_price);  // n_bundles x 4 (menu_bundle_prices)
 
 }  // namespace earnings

@@ -11,10 +11,14 @@
 
 namespace earnings {
 
+using market::kFirms;
+using market::kInverseNestLambda;  // 1 / lambda, applied by multiplication
+using market::kNestLambda;         // lambda
+using market::kSlots;
+using market::Population;
+
 namespace {
 
-constexpr double kNestLambda = 0.3;                  // lambda
-constexpr double kInverseNestLambda = 3.3333333333333335;  // 1 / lambda, applied by multiplication
 constexpr int kRowBlock = 128;  // rows whose channel values are summed and picked together
 
 // What is shared by both populations in one call.
@@ -58,7 +62,7 @@ void population_shares(const PickCall& call, const PickPopulation& pop) {
   const double* T[kSlots];
   double pick_price[kSlots], carried_price[kSlots], xi[kSlots];
   for (int s = 0; s < kSlots; ++s) {
-    const std::ptrdiff_t f = firm_column(pop.which, s);
+    const std::ptrdiff_t f = market::firm_column(pop.which, s);
     T[s] = call.carriage + f * channels;
     pick_price[s] = call.prices[f][0];
     carried_price[s] = call.prices[f][1];
@@ -83,7 +87,7 @@ void population_shares(const PickCall& call, const PickPopulation& pop) {
     }
     // Exponents of both products, then E(r, 1, s) and E(r, 2, s) by exp_array.
     for (int s = 0; s < kSlots; ++s) {
-      const std::ptrdiff_t f = firm_column(pop.which, s);
+      const std::ptrdiff_t f = market::firm_column(pop.which, s);
       for (std::ptrdiff_t j = 0; j < n; ++j) {
         const std::ptrdiff_t r = r0 + j;
         const double a = pop.price_coef[r];
@@ -125,7 +129,7 @@ void row_earnings(const PickCall& call, const PickPopulation& pop, std::ptrdiff_
   const std::ptrdiff_t channels = call.channels;
   double share_1[kSlots], share_2[kSlots];
   for (int s = 0; s < kSlots; ++s) {
-    const std::ptrdiff_t f = firm_column(pop.which, s);
+    const std::ptrdiff_t f = market::firm_column(pop.which, s);
     const double* fee = call.channel_fees + f * channels;
     double pick_fee_cost = 0.0;  // sum_k fee(L(r, k, f), f), without carriage
     for (int k = 0; k < kPickSize; ++k) pick_fee_cost += fee[listed(call, r, k, f) - 1];
@@ -136,9 +140,9 @@ void row_earnings(const PickCall& call, const PickPopulation& pop, std::ptrdiff_
                                    (call.prices[f][1] - call.carried_fee_cost[f]) * share_2[s];
   }
   if (!call.fees_on) return;
-  const std::ptrdiff_t f0 = firm_column(pop.which, 0);
-  const std::ptrdiff_t f1 = firm_column(pop.which, 1);
-  const std::ptrdiff_t f2 = firm_column(pop.which, 2);
+  const std::ptrdiff_t f0 = market::firm_column(pop.which, 0);
+  const std::ptrdiff_t f1 = market::firm_column(pop.which, 1);
+  const std::ptrdiff_t f2 = market::firm_column(pop.which, 2);
   const std::ptrdiff_t lr = call.list_rows;
   const double* M0 = call.pick_membership + r + lr * channels * f0;
   const double* M1 = call.pick_membership + r + lr * channels * f1;
@@ -159,58 +163,50 @@ void row_earnings(const PickCall& call, const PickPopulation& pop, std::ptrdiff_
 
 }  // namespace
 
-void pick_earnings(double* neg_chosen_profit, double* profit_by_firm, double* shares_a,
-                   double* shares_b, double* channel_fee_revenue, std::int32_t chosen_firm,
-                   const double* firm_prices_1, const double* firm_prices_2,
-                   const double* firm_prices_3, const double* firm_prices_4,
-                   const double* carriage, const double* price_coef_a,
-                   const double* channel_utility_a, const double* price_coef_b,
-                   const double* channel_utility_b, const double* channel_fees,
-                   double outer_scale, const double* firm_constants,
-                   const double* population_weights, double fee_revenue_switch,
-                   const std::int32_t* pick_index, const double* pick_membership,
-                   std::int32_t n_channels, std::int32_t n_rows_a, std::int32_t n_rows_b) {
+void pick_earnings(const PickInputs& in, const ProfitOutputs& out) {
   PickCall call;
-  call.channels = frame::extent(n_channels);
-  call.list_rows = frame::extent(n_rows_a);
-  call.prices[0] = firm_prices_1;
-  call.prices[1] = firm_prices_2;
-  call.prices[2] = firm_prices_3;
-  call.prices[3] = firm_prices_4;
-  call.carriage = carriage;
-  call.channel_fees = channel_fees;
-  call.firm_constants = firm_constants;
-  call.inv_scale = 1.0 / outer_scale;  // q = 1 / outer_scale, once per call
-  call.pick_index = pick_index;
-  call.pick_membership = pick_membership;
-  call.fees_on = fee_revenue_on(fee_revenue_switch) && n_channels >= 1;
+  call.channels = frame::extent(in.n_channels);
+  call.list_rows = frame::extent(in.n_rows_a);
+  for (int f = 0; f < kFirms; ++f) call.prices[f] = in.firm_prices[f];
+  call.carriage = in.carriage;
+  call.channel_fees = in.channel_fees;
+  call.firm_constants = in.firm_constants;
+  call.inv_scale = 1.0 / in.outer_scale;  // q = 1 / outer_scale, once per call
+  call.pick_index = in.pick_index;
+  call.pick_membership = in.pick_membership;
+  call.fees_on = fee_revenue_on(in.fee_revenue_switch) && in.n_channels >= 1;
   const std::ptrdiff_t channels = call.channels;
   for (int f = 0; f < kFirms; ++f)
-    call.carried_fee_cost[f] =
-        frame::ordered_dot(channel_fees + f * channels, carriage + f * channels, channels);
+    call.carried_fee_cost[f] = frame::ordered_dot(in.channel_fees + f * channels,
+                                                  in.carriage + f * channels, channels);
 
-  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
-  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
+  const std::ptrdiff_t rows_a = frame::extent(in.n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
   frame::WorkArray<double> row_profit_a(rows_a, kSlots), row_profit_b(rows_b, kSlots);
   frame::WorkArray<double> fee_payments_a(call.fees_on ? rows_a * channels : 0);
   frame::WorkArray<double> fee_payments_b(call.fees_on ? rows_b * channels : 0);
-  const PickPopulation pop_a{Population::a, rows_a, price_coef_a, channel_utility_a,
-                             shares_a, row_profit_a.data(), fee_payments_a.data()};
-  const PickPopulation pop_b{Population::b, rows_b, price_coef_b, channel_utility_b,
-                             shares_b, row_profit_b.data(), fee_payments_b.data()};
+  const PickPopulation pop_a{Population::a, rows_a, in.price_coef_a, in.channel_utility_a,
+                             out.shares_a, row_profit_a.data(), fee_payments_a.data()};
+  const PickPopulation pop_b{Population::b, rows_b, in.price_coef_b, in.channel_utility_b,
+                             out.shares_b, row_profit_b.data(), fee_payments_b.data()};
 
   population_shares(call, pop_a);
   population_shares(call, pop_b);
 
+  // Work per row: the 15 listed fees and the two shares of each slot and,
+  // with the switch on, membership, fee and carriage of each channel at
+  // three slots and the row's payment.
+  const std::int64_t per_row =
+      kSlots * (kPickSize + 2) + (call.fees_on ? 10 * std::int64_t{channels} : 0);
   if (rows_a >= 1)
-    frame::parallel_for_static(rows_a, [&](std::int64_t r) { row_earnings(call, pop_a, r); });
+    frame::parallel_for_static(rows_a, [&](std::int64_t r) { row_earnings(call, pop_a, r); },
+                               frame::LoopWork{frame::LoopKind::streaming, rows_a * per_row});
   if (rows_b >= 1)
-    frame::parallel_for_static(rows_b, [&](std::int64_t r) { row_earnings(call, pop_b, r); });
+    frame::parallel_for_static(rows_b, [&](std::int64_t r) { row_earnings(call, pop_b, r); },
+                               frame::LoopWork{frame::LoopKind::streaming, rows_b * per_row});
 
-  row_earnings_totals(neg_chosen_profit, profit_by_firm, channel_fee_revenue,
-                      row_profit_a.data(), row_profit_b.data(), fee_payments_a.data(),
-                      fee_payments_b.data(), chosen_firm, population_weights, call.fees_on,
-                      n_channels, n_rows_a, n_rows_b);
+  row_earnings_totals(in, out, row_profit_a.data(), row_profit_b.data(), fee_payments_a.data(),
+                      fee_payments_b.data(), call.fees_on);
 }
 
 }  // namespace earnings

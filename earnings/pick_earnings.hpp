@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "earnings/profit_common.hpp"
+
 namespace earnings {
 
 // Distributor profits under the pick regime. Every firm offers each row of
@@ -11,8 +13,8 @@ namespace earnings {
 // weighted by carriage, at the carried price. For row r and slot s with firm
 // f (a = a(r), u = channel values, L(r, k, f) the listed channels):
 //   U1 = sum_k u(r, L(r, k, f)),  U2 = sum_c u(r, c) T(c, f)
-//   E1 = exp((a pick_price(f) + U1) 3.3333333333333335)
-//   E2 = exp((a carried_price(f) + U2) 3.3333333333333335)
+//   E1 = exp((a pick_price(f) + U1) (1 / lambda))
+//   E2 = exp((a carried_price(f) + U2) (1 / lambda)),  lambda = 0.3 (market::kNestLambda)
 //   W = E1 + E2,  r_p = E_p / W
 //   N(s) = exp((log(W) 0.3 + xi(f)) q),  q = 1 / outer_scale
 //   D = N(1) + N(2) + N(3) + 1.0,  share(r, p, s) = (N(s) / D) r_p
@@ -25,33 +27,20 @@ namespace earnings {
 // loops over the rows of A and of B (default team, static schedule); sums
 // over rows on the calling thread. Row r of population B reads row r of the
 // pick inputs, which have n_rows_a rows (n_rows_b <= n_rows_a).
-void pick_earnings(
-    double* neg_chosen_profit,          // 1, output 1
-    double* profit_by_firm,             // 4, output 2
-    double* shares_a,                   // n_rows_a x 2 x 3, output 3
-    double* shares_b,                   // n_rows_b x 2 x 3, output 4
-    double* channel_fee_revenue,        // n_channels, output 5
-    std::int32_t chosen_firm,           // 1..4, input 1 truncated
-    const double* firm_prices_1,        // 2: pick_price, carried_price, input 2
-    const double* firm_prices_2,        // 2, input 3
-    const double* firm_prices_3,        // 2, input 4
-    const double* firm_prices_4,        // 2, input 5
-    const double* carriage,             // n_channels x 4, input 6
-    const double* price_coef_a,         // n_rows_a, input 7
-    const double* channel_utility_a,    // n_rows_a x n_channels, input 8
-    const double* price_coef_b,         // n_rows_b, input 9
-    const double* channel_utility_b,    // n_rows_b x n_channels, input 10
-    const double* channel_fees,         // n_channels x 4, input 11
-    double outer_scale,                 // input 12
-    const double* firm_constants,       // 4, input 13
-    const double* population_weights,   // 2, input 14
-    double fee_revenue_switch,          // input 15
-    const std::int32_t* pick_index,     // 15 x 4 x n_rows_a: L(r, k, f) at k + 15 (f - 1) + 60 (r - 1),
-                                        //   channel numbers 1..n_channels, input 16 truncated
-    const double* pick_membership,      // n_rows_a x n_channels x 4, input 17 (read only with the switch on)
-    std::int32_t n_channels,
-    std::int32_t n_rows_a,
-    std::int32_t n_rows_b);
+//
+// Reads inputs 1 to 15 (firm_constants is input 13; prices 2 per firm:
+// pick_price, carried_price; channel_utility rows x n_channels, not
+// outside_term) and the pick inputs below; writes outputs 1 to 5, shares
+// n_rows x 2 x 3.
+struct PickInputs : ProfitInputs {
+  const std::int32_t* pick_index = nullptr;     // 15 x 4 x n_rows_a: L(r, k, f) at
+                                                //   k + 15 (f - 1) + 60 (r - 1), channel numbers
+                                                //   1..n_channels, input 16 truncated
+  const double* pick_membership = nullptr;      // n_rows_a x n_channels x 4, input 17 (read
+                                                //   only with the switch on)
+};
+
+void pick_earnings(const PickInputs& in, const ProfitOutputs& out);
 
 inline constexpr int kPickSize = 15;  // listed channels per row and firm
 

@@ -9,7 +9,7 @@ namespace earnings {
 
 void sum_row_profit(const double* row_profit, std::int32_t n_rows, double* slot_sum) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
-  for (int s = 0; s < kSlots; ++s) {
+  for (int s = 0; s < market::kSlots; ++s) {
     slot_sum[s] = frame::ordered_sum(row_profit + s * rows, rows);
   }
 }
@@ -54,26 +54,23 @@ void combine_fee_revenue(const double* channel_sum_a, const double* channel_sum_
     channel_fee_revenue[k] = w1 * channel_sum_a[k] + w2 * channel_sum_b[k];  // w(1) FA + w(2) FB
 }
 
-void row_earnings_totals(double* neg_chosen_profit, double* profit_by_firm,
-                         double* channel_fee_revenue, const double* row_profit_a,
-                         const double* row_profit_b, const double* fee_payments_a,
-                         const double* fee_payments_b, std::int32_t chosen_firm,
-                         const double* population_weights, bool fees_on,
-                         std::int32_t n_channels, std::int32_t n_rows_a,
-                         std::int32_t n_rows_b) {
-  double slot_sum_a[kSlots], slot_sum_b[kSlots];
-  sum_row_profit(row_profit_a, n_rows_a, slot_sum_a);
-  sum_row_profit(row_profit_b, n_rows_b, slot_sum_b);
-  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, population_weights, profit_by_firm);
-  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
+void row_earnings_totals(const ProfitInputs& in, const ProfitOutputs& out,
+                         const double* row_profit_a, const double* row_profit_b,
+                         const double* fee_payments_a, const double* fee_payments_b,
+                         bool fees_on) {
+  double slot_sum_a[market::kSlots], slot_sum_b[market::kSlots];
+  sum_row_profit(row_profit_a, in.n_rows_a, slot_sum_a);
+  sum_row_profit(row_profit_b, in.n_rows_b, slot_sum_b);
+  aggregate_profit_by_firm(slot_sum_a, slot_sum_b, in.population_weights, out.profit_by_firm);
+  out.neg_chosen_profit[0] = neg_chosen_profit(out.profit_by_firm, in.chosen_firm);
 
   if (!fees_on) return;
-  const std::ptrdiff_t channels = frame::extent(n_channels);
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
   frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
-  sum_fee_payment_rows(fee_payments_a, n_rows_a, n_channels, channel_sum_a.data());
-  sum_fee_payment_rows(fee_payments_b, n_rows_b, n_channels, channel_sum_b.data());
-  combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), population_weights,
-                      n_channels, channel_fee_revenue);
+  sum_fee_payment_rows(fee_payments_a, in.n_rows_a, in.n_channels, channel_sum_a.data());
+  sum_fee_payment_rows(fee_payments_b, in.n_rows_b, in.n_channels, channel_sum_b.data());
+  combine_fee_revenue(channel_sum_a.data(), channel_sum_b.data(), in.population_weights,
+                      in.n_channels, out.channel_fee_revenue);
 }
 
 }  // namespace earnings

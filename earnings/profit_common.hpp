@@ -1,45 +1,56 @@
-// What the distributor-profit modules share: the market structure, the rule
-// that turns row profits into distributor profits, the reversed profit of the
-// chosen distributor, the fee-revenue rule and its switch, and the regime
-// test. Host-free; the gateway side is earnings/profit_gateway.hpp.
-//
-// Market structure (fixed, not configurable):
-//   firm f = 1..4, the four distributors (column f of carriage and
-//   channel_fees, entry f of firm_constants and profit_by_firm; its prices
-//   are input f + 1);
-//   population A (n_rows_a rows) is served by firm_set_a = (1, 3, 4),
-//   population B (n_rows_b rows) by firm_set_b = (2, 3, 4);
-//   firm slot s = 1..3, the position of a firm in its population's set. Every
-//   per-row share, purchase and profit array is indexed by slot, never by
-//   firm number.
+// What the distributor-profit modules share: their common inputs and
+// outputs, the rule that turns row profits into distributor profits, the
+// reversed profit of the chosen distributor, the fee-revenue rule and its
+// switch, and the regime test. Host-free; the gateway side is
+// earnings/profit_gateway.hpp. The market structure (firms 1..4, the firm
+// sets of populations A and B, slots 1..3) is common/market.hpp: firm f is
+// column f of carriage and channel_fees, entry f of firm_constants and
+// profit_by_firm, and its prices are input f + 1; every per-row share,
+// purchase and profit array is indexed by slot, never by firm number.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "common/integer.hpp"
+#include "common/market.hpp"
 
 namespace earnings {
 
-inline constexpr int kFirms = 4;
-inline constexpr int kSlots = 3;
+// The common inputs 1 to 17 of every profit module, by input number (input
+// 13 is regime_code, read only by the gateway, except in pick_earnings).
+// Extents are column-major; module-specific inputs follow in each module's
+// own struct, which extends this one.
+struct ProfitInputs {
+  std::int32_t n_channels = 0;                   // rows of input 11
+  std::int32_t n_rows_a = 0;                     // rows of input 7
+  std::int32_t n_rows_b = 0;                     // rows of input 9
+  std::int32_t chosen_firm = 0;                  // 1..4, input 1 truncated
+  const double* firm_prices[market::kFirms] = {};  // inputs 2..5, firm f at [f - 1]; values by module
+  const double* carriage = nullptr;              // n_channels x 4, input 6
+  const double* price_coef_a = nullptr;          // n_rows_a, input 7
+  const double* channel_utility_a = nullptr;     // n_rows_a x n_channels (single_earnings:
+                                                 //   n_channels x n_rows_a), input 8; not in presummed
+  const double* price_coef_b = nullptr;          // n_rows_b, input 9
+  const double* channel_utility_b = nullptr;     // as input 8, population B, input 10
+  const double* channel_fees = nullptr;          // n_channels x 4, input 11
+  double outer_scale = 0.0;                      // input 12
+  const double* population_weights = nullptr;    // 2, input 14
+  double fee_revenue_switch = 0.0;               // input 15
+  const double* firm_constants = nullptr;        // 4, input 16 (pick_earnings: input 13)
+  const double* outside_term = nullptr;          // max(n_rows_a, n_rows_b), input 17
+                                                 //   (not in pick_earnings)
+};
 
-enum class Population { a, b };
-
-// firm_set_a = (1, 3, 4) and firm_set_b = (2, 3, 4), firm numbers 1..4.
-inline constexpr std::int32_t firm_set_a[kSlots] = {1, 3, 4};
-inline constexpr std::int32_t firm_set_b[kSlots] = {2, 3, 4};
-
-// f_s: the firm (1..4) in slot s (1..3) of population p.
-constexpr std::int32_t firm_in_slot(Population p, int slot) {
-  return p == Population::a ? firm_set_a[slot - 1] : firm_set_b[slot - 1];
-}
-
-// 0-based column of f_s in the n_channels x 4 tables, for slot index
-// s0 = s - 1 (0..2).
-constexpr std::ptrdiff_t firm_column(Population p, int s0) {
-  return firm_in_slot(p, s0 + 1) - 1;
-}
+// The outputs that every profit module creates; the shares' extents are
+// each module's (its header says them).
+struct ProfitOutputs {
+  double* neg_chosen_profit = nullptr;    // 1, output 1
+  double* profit_by_firm = nullptr;       // 4, output 2
+  double* shares_a = nullptr;             // n_rows_a x ..., output 3
+  double* shares_b = nullptr;             // n_rows_b x ..., output 4
+  double* channel_fee_revenue = nullptr;  // n_channels, the last output
+};
 
 // Regime codes: single_earnings computes only when regime_code is exactly
 // 1.0, itemized_earnings_focal only when it is exactly 4.0; any other value,
@@ -108,18 +119,12 @@ void combine_fee_revenue(const double* channel_sum_a,       // n_channels
 // row's fee payments contiguously (n_channels per row): the row sums
 // (sum_row_profit, sum_fee_payment_rows), profit_by_firm, neg_chosen_profit
 // and, only when fees_on, channel_fee_revenue. On the calling thread.
-void row_earnings_totals(double* neg_chosen_profit,         // 1, output 1
-                         double* profit_by_firm,            // 4, output 2
-                         double* channel_fee_revenue,       // n_channels, last output
-                         const double* row_profit_a,        // n_rows_a x 3
-                         const double* row_profit_b,        // n_rows_b x 3
-                         const double* fee_payments_a,      // n_channels per row, n_rows_a rows
-                         const double* fee_payments_b,      // n_channels per row, n_rows_b rows
-                         std::int32_t chosen_firm,          // 1..4, input 1 truncated
-                         const double* population_weights,  // 2, input 14
-                         bool fees_on,
-                         std::int32_t n_channels,
-                         std::int32_t n_rows_a,
-                         std::int32_t n_rows_b);
+void row_earnings_totals(const ProfitInputs& in,
+                         const ProfitOutputs& out,       // outputs 1, 2 and the last
+                         const double* row_profit_a,     // n_rows_a x 3
+                         const double* row_profit_b,     // n_rows_b x 3
+                         const double* fee_payments_a,   // n_channels per row, n_rows_a rows
+                         const double* fee_payments_b,   // n_channels per row, n_rows_b rows
+                         bool fees_on);
 
 }  // namespace earnings

@@ -1,7 +1,8 @@
 // Gateway side of the distributor-profit modules: their dimensions, the
 // common inputs 1 to 17 with their checks, the regime test, and the common
-// outputs with their creation forms. Used only by the gateways in modules/;
-// compute routines see plain views (earnings/profit_common.hpp).
+// outputs with their creation forms. Used only by the gateways in modules/,
+// which fill the routines' input and output structs (ProfitInputs and
+// ProfitOutputs in earnings/profit_common.hpp, and each module's own) once.
 //
 // Common inputs (module-specific inputs follow input 17):
 //    1 chosen_firm         integer-valued, truncated, must give 1..4
@@ -21,28 +22,29 @@
 //                          pick_membership, its own)
 //
 // A gateway runs, in this order: profit_dims; for the regime modules
-// regime_test, and when it fails no further check; read_common_inputs and
-// its own inputs; create_leading_outputs, its share (and purchase) outputs,
-// create_channel_fee_revenue; the compute routine. The bundle-menu modules
-// do the same through read_menu_inputs and create_menu_outputs.
+// regime_test, and when it fails no further check; read_common_inputs (the
+// bundle-menu modules: read_menu_inputs) and its own inputs; plan_memory
+// with the extents of all its outputs and the bytes of its routine's work
+// arrays (a regime module that computes nothing plans its outputs alone);
+// create_leading_outputs, its share (and purchase) outputs,
+// create_channel_fee_revenue; the compute routine.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
 #include "common/gateway.hpp"
+#include "common/market.hpp"
+#include "earnings/menu_profit.hpp"
 #include "earnings/profit_common.hpp"
 
 namespace earnings {
 
-struct ProfitDims {
-  std::int32_t n_rows_a;    // rows of input 7
-  std::int32_t n_rows_b;    // rows of input 9
-  std::int32_t n_channels;  // rows of input 11
-};
-
-inline ProfitDims profit_dims(frame::Call& call) {
-  return {call.rows(7), call.rows(9), call.rows(11)};
+// The dimensions of `in`: the rows of inputs 7, 9 and 11.
+inline void profit_dims(frame::Call& call, ProfitInputs& in) {
+  in.n_rows_a = call.rows(7);
+  in.n_rows_b = call.rows(9);
+  in.n_channels = call.rows(11);
 }
 
 // Whether regime_code (input 13) is exactly `expected`. Only this input is
@@ -58,123 +60,130 @@ enum class UtilityLayout {
   not_read,          // menu_earnings_presummed
 };
 
-// How a module uses the common input slots.
+// How a module uses the common input slots, one named form per module.
 struct CommonInputSpec {
-  std::int64_t prices_per_firm;  // values each of inputs 2..5 must hold
-  const char* prices_what;       // what they hold, for messages
-  UtilityLayout channel_utility;  // inputs 8 and 10
-  int firm_constants_input;       // 16, or 13 in pick_earnings
-  bool reads_outside_term;        // input 17 is outside_term (not in pick_earnings)
+  std::int64_t prices_per_firm = 0;  // values each of inputs 2..5 must hold
+  const char* prices_what = "";      // what they hold, for messages
+  UtilityLayout channel_utility = UtilityLayout::rows_by_channels;  // inputs 8 and 10
+  int firm_constants_input = 16;     // 16, or 13 in pick_earnings
+  bool reads_outside_term = true;    // input 17 is outside_term (not in pick_earnings)
+
+  static CommonInputSpec single_bundle() {
+    CommonInputSpec spec;
+    spec.prices_per_firm = 1;
+    spec.prices_what = "the price of the firm's bundle";
+    spec.channel_utility = UtilityLayout::channels_by_rows;
+    return spec;
+  }
+  // menu_earnings (channel_utility read) and menu_earnings_presummed (not read).
+  static CommonInputSpec menu(UtilityLayout channel_utility) {
+    CommonInputSpec spec;
+    spec.prices_per_firm = 6;
+    spec.prices_what = "the prices of 5 bundle attributes, then the base price";
+    spec.channel_utility = channel_utility;
+    return spec;
+  }
+  static CommonInputSpec pick() {
+    CommonInputSpec spec;
+    spec.prices_per_firm = 2;
+    spec.prices_what = "2: pick_price, then carried_price";
+    spec.firm_constants_input = 13;
+    spec.reads_outside_term = false;
+    return spec;
+  }
+  static CommonInputSpec itemized(std::int32_t n_channels) {
+    CommonInputSpec spec;
+    spec.prices_per_firm = std::int64_t{n_channels} + 1;
+    spec.prices_what = "n_channels + 1: the price of each channel, then base_price";
+    return spec;
+  }
 };
 
-struct CommonInputs {
-  std::int32_t chosen_firm = 0;                // input 1, truncated, 1..4
-  const double* firm_prices[kFirms] = {};      // inputs 2..5, firm f at [f - 1]
-  const double* carriage = nullptr;            // n_channels x 4, input 6
-  const double* price_coef_a = nullptr;        // n_rows_a, input 7
-  const double* channel_utility_a = nullptr;   // input 8, nullptr when not read
-  const double* price_coef_b = nullptr;        // n_rows_b, input 9
-  const double* channel_utility_b = nullptr;   // input 10, nullptr when not read
-  const double* channel_fees = nullptr;        // n_channels x 4, input 11
-  double outer_scale = 0.0;                    // input 12
-  const double* population_weights = nullptr;  // 2, input 14
-  double fee_revenue_switch = 0.0;             // input 15
-  const double* firm_constants = nullptr;      // 4, input 16 (13 in pick_earnings)
-  const double* outside_term = nullptr;        // max(n_rows_a, n_rows_b), input 17
-};
-
-// Checks and unpacks the common inputs in call order.
-inline CommonInputs read_common_inputs(frame::Call& call, const ProfitDims& d,
-                                       const CommonInputSpec& spec) {
-  CommonInputs in;
-  const std::int64_t channels = d.n_channels;
-  in.chosen_firm = call.integer(1, 1, kFirms, "the chosen firm");
-  for (int f = 0; f < kFirms; ++f)
+// Checks and unpacks the common inputs in call order into `in`, whose
+// dimensions profit_dims has set.
+inline void read_common_inputs(frame::Call& call, const CommonInputSpec& spec,
+                               ProfitInputs& in) {
+  const std::int64_t channels = in.n_channels;
+  in.chosen_firm = call.integer(1, 1, market::kFirms, "the chosen firm");
+  for (int f = 0; f < market::kFirms; ++f)
     in.firm_prices[f] = call.values(2 + f, spec.prices_per_firm, spec.prices_what);
   in.carriage = call.values(6, 4 * channels, "n_channels x 4");
-  in.price_coef_a = call.values(7, d.n_rows_a, "one per row of population A");
+  in.price_coef_a = call.values(7, in.n_rows_a, "one per row of population A");
   const bool channel_first = spec.channel_utility == UtilityLayout::channels_by_rows;
   if (spec.channel_utility != UtilityLayout::not_read)
-    in.channel_utility_a = call.values(8, std::int64_t{d.n_rows_a} * channels,
+    in.channel_utility_a = call.values(8, std::int64_t{in.n_rows_a} * channels,
                                        channel_first ? "n_channels x n_rows_a"
                                                      : "n_rows_a x n_channels");
-  in.price_coef_b = call.values(9, d.n_rows_b, "one per row of population B");
+  in.price_coef_b = call.values(9, in.n_rows_b, "one per row of population B");
   if (spec.channel_utility != UtilityLayout::not_read)
-    in.channel_utility_b = call.values(10, std::int64_t{d.n_rows_b} * channels,
+    in.channel_utility_b = call.values(10, std::int64_t{in.n_rows_b} * channels,
                                        channel_first ? "n_channels x n_rows_b"
                                                      : "n_rows_b x n_channels");
   in.channel_fees = call.values(11, 4 * channels, "n_channels x 4");
   in.outer_scale = call.scalar(12);
   if (spec.firm_constants_input == 13)
-    in.firm_constants = call.values(13, kFirms, "one per firm");
+    in.firm_constants = call.values(13, market::kFirms, "one per firm");
   in.population_weights = call.values(14, 2, "the weights of populations A and B");
   in.fee_revenue_switch = call.scalar(15);
   if (spec.firm_constants_input == 16)
-    in.firm_constants = call.values(16, kFirms, "one per firm");
+    in.firm_constants = call.values(16, market::kFirms, "one per firm");
   if (spec.reads_outside_term)
-    in.outside_term = call.values(17, std::max(d.n_rows_a, d.n_rows_b),
+    in.outside_term = call.values(17, std::max(in.n_rows_a, in.n_rows_b),
                                   "one per row number of either population, "
                                   "max(n_rows_a, n_rows_b)");
-  return in;
 }
 
-struct LeadingOutputs {
-  double* neg_chosen_profit;  // 1 x 1, created holding 0.0, output 1
-  double* profit_by_firm;     // 4 x 1, output 2
-};
-
-inline LeadingOutputs create_leading_outputs(frame::Call& call) {
-  LeadingOutputs out;
+// Outputs 1 (1 x 1, created holding 0.0) and 2 (4 x 1).
+inline void create_leading_outputs(frame::Call& call, ProfitOutputs& out) {
   out.neg_chosen_profit = call.scalar_output(0.0);
-  out.profit_by_firm = call.matrix(kFirms, 1);
-  return out;
+  out.profit_by_firm = call.matrix(market::kFirms, 1);
 }
 
 // channel_fee_revenue: n_channels x 1, the last output.
-inline double* create_channel_fee_revenue(frame::Call& call, const ProfitDims& d) {
-  return call.matrix(d.n_channels, 1);
+inline void create_channel_fee_revenue(frame::Call& call, const ProfitInputs& in,
+                                       ProfitOutputs& out) {
+  out.channel_fee_revenue = call.matrix(in.n_channels, 1);
 }
 
 // The bundle-menu modules (menu_earnings, menu_earnings_presummed): inputs
 // 18 bundle_channels (n_bundles x n_channels, its row count is n_bundles) and
-// 19 bundle_attributes (n_bundles x 5), after the common inputs, whose prices
-// are the 5 attribute prices and the base price of each firm.
-struct MenuInputs {
-  std::int32_t n_bundles = 0;                // rows of input 18
-  CommonInputs common;                       // inputs 1..17
-  const double* bundle_channels = nullptr;   // n_bundles x n_channels, input 18
-  const double* bundle_attributes = nullptr; // n_bundles x 5, input 19
-};
-
-// Called right after profit_dims: n_bundles is taken with the other
-// dimensions, before any value is checked.
-inline MenuInputs read_menu_inputs(frame::Call& call, const ProfitDims& d,
-                                   UtilityLayout channel_utility) {
-  MenuInputs in;
+// 19 bundle_attributes (n_bundles x 5), after the common inputs. Called right
+// after profit_dims: n_bundles is taken with the other dimensions, before
+// any value is checked.
+inline void read_menu_inputs(frame::Call& call, UtilityLayout channel_utility,
+                             MenuInputs& in) {
   in.n_bundles = call.rows(18);
-  in.common = read_common_inputs(
-      call, d, {6, "the prices of 5 bundle attributes, then the base price", channel_utility,
-                16, true});
-  in.bundle_channels = call.values(18, std::int64_t{in.n_bundles} * d.n_channels,
+  read_common_inputs(call, CommonInputSpec::menu(channel_utility), in);
+  in.bundle_channels = call.values(18, std::int64_t{in.n_bundles} * in.n_channels,
                                    "n_bundles x n_channels");
   in.bundle_attributes = call.values(19, 5 * std::int64_t{in.n_bundles}, "n_bundles x 5");
-  return in;
 }
 
-struct MenuOutputs {
-  LeadingOutputs leading;        // outputs 1 and 2
-  double* shares_a;              // n_rows_a x n_bundles x 3, output 3
-  double* shares_b;              // n_rows_b x n_bundles x 3, output 4
-  double* channel_fee_revenue;   // n_channels x 1, output 5
-};
-
-inline MenuOutputs create_menu_outputs(frame::Call& call, const ProfitDims& d,
-                                       std::int32_t n_bundles) {
-  MenuOutputs out;
-  out.leading = create_leading_outputs(call);
-  out.shares_a = call.array({d.n_rows_a, n_bundles, 3});
-  out.shares_b = call.array({d.n_rows_b, n_bundles, 3});
-  out.channel_fee_revenue = create_channel_fee_revenue(call, d);
+// The memory plan and outputs of a bundle-menu module: outputs 1, 2, the
+// shares n_rows x n_bundles x 3 (3, 4) and channel_fee_revenue (5). Work of
+// the routine, at its peak: the bundle prices and margins, the firm choices
+// pi(i, s) of one population and the channel weights of menu_earnings'
+// within-firm terms, or the row profits and, with fee revenue on, the row
+// fee payments of the larger population.
+inline ProfitOutputs create_menu_outputs(frame::Call& call, const MenuInputs& in,
+                                         bool channel_weights) {
+  const std::int64_t rows = std::max(in.n_rows_a, in.n_rows_b);
+  const std::int64_t channels = in.n_channels, bundles = in.n_bundles;
+  const bool fees_on = fee_revenue_on(in.fee_revenue_switch);
+  const std::int64_t shares_work =
+      rows * market::kSlots + (channel_weights ? market::kSlots * bundles * channels : 0);
+  const std::int64_t profit_work = rows * market::kSlots + (fees_on ? rows * channels : 0);
+  call.plan_memory({{1, 1},
+                    {market::kFirms, 1},
+                    {in.n_rows_a, bundles, 3},
+                    {in.n_rows_b, bundles, 3},
+                    {channels, 1}},
+                   (2 * bundles * market::kFirms + std::max(shares_work, profit_work)) * 8);
+  ProfitOutputs out;
+  create_leading_outputs(call, out);
+  out.shares_a = call.array({in.n_rows_a, bundles, 3});
+  out.shares_b = call.array({in.n_rows_b, bundles, 3});
+  create_channel_fee_revenue(call, in, out);
   return out;
 }
 

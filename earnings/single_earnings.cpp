@@ -13,6 +13,10 @@ namespace earnings {
 
 namespace {
 
+using market::kFirms;
+using market::kSlots;
+using market::Population;
+
 using frame::kOctetRegs;
 using frame::kOrderLanes;
 using frame::kWidth;
@@ -164,45 +168,42 @@ void population_shares(double* shares,                 // rows x 3
 
 }  // namespace
 
-void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* shares_a,
-                     double* shares_b, double* channel_fee_revenue, std::int32_t chosen_firm,
-                     const double* firm_price_1, const double* firm_price_2,
-                     const double* firm_price_3, const double* firm_price_4,
-                     const double* carriage, const double* price_coef_a,
-                     const double* channel_utility_a, const double* price_coef_b,
-                     const double* channel_utility_b, const double* channel_fees,
-                     double outer_scale, const double* population_weights,
-                     double fee_revenue_switch, const double* firm_constants,
-                     const double* outside_term, std::int32_t n_channels,
-                     std::int32_t n_rows_a, std::int32_t n_rows_b) {
-  const double q = 1.0 / outer_scale;  // q = 1 / outer_scale, once per call
+void single_earnings(const ProfitInputs& in, const ProfitOutputs& out) {
+  const double* const carriage = in.carriage;
+  const double* const channel_fees = in.channel_fees;
+  double* const profit_by_firm = out.profit_by_firm;
+  double* const channel_fee_revenue = out.channel_fee_revenue;
+  const std::int32_t n_channels = in.n_channels;
+  const double q = 1.0 / in.outer_scale;  // q = 1 / outer_scale, once per call
   const std::ptrdiff_t channels = frame::extent(n_channels);
-  const double price[kFirms] = {firm_price_1[0], firm_price_2[0], firm_price_3[0],
-                                firm_price_4[0]};
+  const double price[kFirms] = {in.firm_prices[0][0], in.firm_prices[1][0],
+                                in.firm_prices[2][0], in.firm_prices[3][0]};
 
   double share_sum_a[kSlots], share_sum_b[kSlots];  // SA(s), SB(s)
   for (Population p : {Population::a, Population::b}) {
     const double* slot_carriage[kSlots];
     double slot_price[kSlots], slot_constant[kSlots];
     for (int s = 0; s < kSlots; ++s) {
-      const std::ptrdiff_t f = firm_column(p, s);
+      const std::ptrdiff_t f = market::firm_column(p, s);
       slot_carriage[s] = carriage + f * channels;
       slot_price[s] = price[f];
-      slot_constant[s] = firm_constants[f];
+      slot_constant[s] = in.firm_constants[f];
     }
     const SlotCarriage padded_carriage(slot_carriage, channels);
     if (p == Population::a)
-      population_shares(shares_a, share_sum_a, price_coef_a, channel_utility_a, padded_carriage,
-                        slot_price, slot_constant, outside_term, q, n_channels, n_rows_a);
+      population_shares(out.shares_a, share_sum_a, in.price_coef_a, in.channel_utility_a,
+                        padded_carriage, slot_price, slot_constant, in.outside_term, q,
+                        n_channels, in.n_rows_a);
     else
-      population_shares(shares_b, share_sum_b, price_coef_b, channel_utility_b, padded_carriage,
-                        slot_price, slot_constant, outside_term, q, n_channels, n_rows_b);
+      population_shares(out.shares_b, share_sum_b, in.price_coef_b, in.channel_utility_b,
+                        padded_carriage, slot_price, slot_constant, in.outside_term, q,
+                        n_channels, in.n_rows_b);
   }
 
   // Subscribers by firm from the population share sums by slot:
   //   N(1) = w(1) SA(1), N(2) = w(2) SB(1), N(f) = w(1) SA(s) + w(2) SB(s), f = 3, 4.
   double firm_subscribers[kFirms];
-  aggregate_profit_by_firm(share_sum_a, share_sum_b, population_weights, firm_subscribers);
+  aggregate_profit_by_firm(share_sum_a, share_sum_b, in.population_weights, firm_subscribers);
 
   for (int f = 0; f < kFirms; ++f) {
     // C(f) = sum_k fee(k, f) T(k, f)
@@ -210,9 +211,9 @@ void single_earnings(double* neg_chosen_profit, double* profit_by_firm, double* 
         frame::ordered_dot(channel_fees + f * channels, carriage + f * channels, channels);
     profit_by_firm[f] = (price[f] - firm_fee_cost) * firm_subscribers[f];  // Pi(f)
   }
-  neg_chosen_profit[0] = earnings::neg_chosen_profit(profit_by_firm, chosen_firm);
+  out.neg_chosen_profit[0] = neg_chosen_profit(profit_by_firm, in.chosen_firm);
 
-  if (!fee_revenue_on(fee_revenue_switch)) return;
+  if (!fee_revenue_on(in.fee_revenue_switch)) return;
   for (std::ptrdiff_t k = 0; k < channels; ++k) {
     // R(k) = sum_f (T(k, f) N(f)) fee(k, f), firm 1 first
     double revenue = (carriage[k] * firm_subscribers[0]) * channel_fees[k];

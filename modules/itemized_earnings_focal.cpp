@@ -20,31 +20,35 @@ const frame::ModuleInfo frame::module_info = {
      "focal_channel"}};
 
 void frame::gateway(Call& call) {
-  const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
+  earnings::ItemizedInputs in;
+  earnings::profit_dims(call, in);  // rows of inputs 7, 9, 11
   const bool computes = earnings::regime_test(call, earnings::kItemizedRegime);
-  earnings::CommonInputs in;
-  std::int32_t focal_channel = 0;
   if (computes) {
-    in = earnings::read_common_inputs(
-        call, d, {std::int64_t{d.n_channels} + 1,
-                  "n_channels + 1: the price of each channel, then base_price",
-                  earnings::UtilityLayout::rows_by_channels, 16, true});
-    focal_channel = call.integer(18, 1, d.n_channels, "the focal channel");
+    earnings::read_common_inputs(call, earnings::CommonInputSpec::itemized(in.n_channels), in);
+    in.focal_channel = call.integer(18, 1, in.n_channels, "the focal channel");
   }
 
-  const earnings::LeadingOutputs out = earnings::create_leading_outputs(call);
-  double* shares_a = call.array({d.n_rows_a, 3, 2});
-  double* shares_b = call.array({d.n_rows_b, 3, 2});
-  double* purchase_a = call.array({d.n_rows_a, d.n_channels, 3});
-  double* purchase_b = call.array({d.n_rows_b, d.n_channels, 3});
-  double* channel_fee_revenue = earnings::create_channel_fee_revenue(call, d);
+  // Work, when it computes: the row profits and, with fee revenue on, the
+  // row fee payments of both populations.
+  const std::int64_t rows = std::int64_t{in.n_rows_a} + in.n_rows_b;
+  const bool fees_on = earnings::fee_revenue_on(in.fee_revenue_switch) && in.n_channels >= 1;
+  const std::int64_t work = computes ? rows * (3 + (fees_on ? in.n_channels : 0)) * 8 : 0;
+  call.plan_memory({{1, 1},
+                    {4, 1},
+                    {in.n_rows_a, 3, 2},
+                    {in.n_rows_b, 3, 2},
+                    {in.n_rows_a, in.n_channels, 3},
+                    {in.n_rows_b, in.n_channels, 3},
+                    {in.n_channels, 1}},
+                   work);
+  earnings::ItemizedOutputs out;
+  earnings::create_leading_outputs(call, out);
+  out.shares_a = call.array({in.n_rows_a, 3, 2});
+  out.shares_b = call.array({in.n_rows_b, 3, 2});
+  out.purchase_a = call.array({in.n_rows_a, in.n_channels, 3});
+  out.purchase_b = call.array({in.n_rows_b, in.n_channels, 3});
+  earnings::create_channel_fee_revenue(call, in, out);
   if (!computes) return;
 
-  earnings::itemized_earnings_focal(
-      out.neg_chosen_profit, out.profit_by_firm, shares_a, shares_b, purchase_a, purchase_b,
-      channel_fee_revenue, in.chosen_firm, in.firm_prices[0], in.firm_prices[1],
-      in.firm_prices[2], in.firm_prices[3], in.carriage, in.price_coef_a,
-      in.channel_utility_a, in.price_coef_b, in.channel_utility_b, in.channel_fees,
-      in.outer_scale, in.population_weights, in.fee_revenue_switch, in.firm_constants,
-      in.outside_term, focal_channel, d.n_channels, d.n_rows_a, d.n_rows_b);
+  earnings::itemized_earnings_focal(in, out);
 }

@@ -17,19 +17,11 @@ const frame::ModuleInfo frame::module_info = {
      "bundle_attributes"}};
 
 void frame::gateway(Call& call) {
-  const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
-  const earnings::MenuInputs in =
-      earnings::read_menu_inputs(call, d, earnings::UtilityLayout::rows_by_channels);
-  const earnings::CommonInputs& c = in.common;
+  earnings::MenuInputs in;
+  earnings::profit_dims(call, in);  // rows of inputs 7, 9, 11
+  earnings::read_menu_inputs(call, earnings::UtilityLayout::rows_by_channels, in);
 
-  const earnings::MenuOutputs out = earnings::create_menu_outputs(call, d, in.n_bundles);
-
-  earnings::menu_earnings(
-      out.leading.neg_chosen_profit, out.leading.profit_by_firm, out.shares_a, out.shares_b,
-      out.channel_fee_revenue, c.chosen_firm, c.firm_prices[0], c.firm_prices[1],
-      c.firm_prices[2], c.firm_prices[3], c.carriage, c.price_coef_a, c.channel_utility_a,
-      c.price_coef_b, c.channel_utility_b, c.channel_fees, c.outer_scale,
-      c.population_weights, c.fee_revenue_switch, c.firm_constants, c.outside_term,
-      in.bundle_channels, in.bundle_attributes, d.n_channels, d.n_rows_a, d.n_rows_b,
-      in.n_bundles);
+  const earnings::ProfitOutputs out =
+      earnings::create_menu_outputs(call, in, /*channel_weights=*/true);
+  earnings::menu_earnings(in, out);
 }

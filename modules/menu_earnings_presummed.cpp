@@ -5,6 +5,7 @@
 //                           outside_term, bundle_channels, bundle_attributes, ~,
 //                           Wa1, Wa2, Wa3, Qa1, Qa2, Qa3, ~, Wb1, Wb2, Wb3, Qb1, Qb2, Qb3)
 #include "common/gateway.hpp"
+#include "common/market.hpp"
 #include "earnings/menu_earnings_presummed.hpp"
 #include "earnings/profit_gateway.hpp"
 
@@ -21,35 +22,23 @@ const frame::ModuleInfo frame::module_info = {
      "within_prob_b_1", "within_prob_b_2", "within_prob_b_3"}};
 
 void frame::gateway(Call& call) {
-  const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
-  const earnings::MenuInputs in =
-      earnings::read_menu_inputs(call, d, earnings::UtilityLayout::not_read);
-  const earnings::CommonInputs& c = in.common;
+  earnings::PresummedInputs in;
+  earnings::profit_dims(call, in);  // rows of inputs 7, 9, 11
+  earnings::read_menu_inputs(call, earnings::UtilityLayout::not_read, in);
   // Within sums and probabilities by slot: inputs 21..26 for population A,
   // 28..33 for population B.
-  const double* within_sum_a[3];
-  const double* within_prob_a[3];
-  const double* within_sum_b[3];
-  const double* within_prob_b[3];
-  for (int s = 0; s < 3; ++s)
-    within_sum_a[s] = call.values(21 + s, d.n_rows_a, "one per row of population A");
-  for (int s = 0; s < 3; ++s)
-    within_prob_a[s] = call.values(24 + s, std::int64_t{d.n_rows_a} * in.n_bundles,
-                                   "n_rows_a x n_bundles");
-  for (int s = 0; s < 3; ++s)
-    within_sum_b[s] = call.values(28 + s, d.n_rows_b, "one per row of population B");
-  for (int s = 0; s < 3; ++s)
-    within_prob_b[s] = call.values(31 + s, std::int64_t{d.n_rows_b} * in.n_bundles,
-                                   "n_rows_b x n_bundles");
+  for (int s = 0; s < market::kSlots; ++s)
+    in.within_sum_a[s] = call.values(21 + s, in.n_rows_a, "one per row of population A");
+  for (int s = 0; s < market::kSlots; ++s)
+    in.within_prob_a[s] = call.values(24 + s, std::int64_t{in.n_rows_a} * in.n_bundles,
+                                      "n_rows_a x n_bundles");
+  for (int s = 0; s < market::kSlots; ++s)
+    in.within_sum_b[s] = call.values(28 + s, in.n_rows_b, "one per row of population B");
+  for (int s = 0; s < market::kSlots; ++s)
+    in.within_prob_b[s] = call.values(31 + s, std::int64_t{in.n_rows_b} * in.n_bundles,
+                                      "n_rows_b x n_bundles");
 
-  const earnings::MenuOutputs out = earnings::create_menu_outputs(call, d, in.n_bundles);
-
-  earnings::menu_earnings_presummed(
-      out.leading.neg_chosen_profit, out.leading.profit_by_firm, out.shares_a, out.shares_b,
-      out.channel_fee_revenue, c.chosen_firm, c.firm_prices[0], c.firm_prices[1],
-      c.firm_prices[2], c.firm_prices[3], c.carriage, c.price_coef_a, c.price_coef_b,
-      c.channel_fees, c.outer_scale, c.population_weights, c.fee_revenue_switch,
-      c.firm_constants, c.outside_term, in.bundle_channels, in.bundle_attributes,
-      within_sum_a, within_prob_a, within_sum_b, within_prob_b, d.n_channels, d.n_rows_a,
-      d.n_rows_b, in.n_bundles);
+  const earnings::ProfitOutputs out =
+      earnings::create_menu_outputs(call, in, /*channel_weights=*/false);
+  earnings::menu_earnings_presummed(in, out);
 }

@@ -8,6 +8,7 @@
 
 #include "common/gateway.hpp"
 #include "common/integer.hpp"
+#include "common/market.hpp"
 #include "earnings/pick_earnings.hpp"
 #include "earnings/profit_gateway.hpp"
 
@@ -26,14 +27,14 @@ namespace {
 // Only the entries that a population reads are checked: firm 1's and firms
 // 3 and 4's for every row of A, firm 2's for the rows of B; the others are
 // never read and stay 0.
-std::vector<std::int32_t> read_pick_lists(frame::Call& call, const earnings::ProfitDims& d) {
-  const std::int64_t rows = d.n_rows_a;
+std::vector<std::int32_t> read_pick_lists(frame::Call& call, const earnings::PickInputs& in) {
+  const std::int64_t rows = in.n_rows_a;
   const std::int64_t per_firm = rows * earnings::kPickSize;
   const double* lists =
-      call.values(16, per_firm * earnings::kFirms, "n_rows_a x 15 x 4 channel numbers");
-  std::vector<std::int32_t> index(static_cast<std::size_t>(per_firm * earnings::kFirms), 0);
-  for (int f = 0; f < earnings::kFirms; ++f) {
-    const std::int64_t used = (f == 1) ? d.n_rows_b : rows;  // firm 2 serves only B
+      call.values(16, per_firm * market::kFirms, "n_rows_a x 15 x 4 channel numbers");
+  std::vector<std::int32_t> index(static_cast<std::size_t>(per_firm * market::kFirms), 0);
+  for (int f = 0; f < market::kFirms; ++f) {
+    const std::int64_t used = (f == 1) ? in.n_rows_b : rows;  // firm 2 serves only B
     for (int k = 0; k < earnings::kPickSize; ++k)
       for (std::int64_t r = 0; r < used; ++r) {
         const std::int64_t e = r + rows * k + per_firm * f;
@@ -43,12 +44,12 @@ std::vector<std::int32_t> read_pick_lists(frame::Call& call, const earnings::Pro
                           "row %lld, pick %d, firm %d is %.17g, not an integer value in the "
                           "32-bit range",
                           static_cast<long long>(r + 1), k + 1, f + 1, lists[e]);
-        if (channel < 1 || channel > d.n_channels)
+        if (channel < 1 || channel > in.n_channels)
           call.fail_input(16, frame::Reason::indexOutOfRange,
                           "row %lld, pick %d, firm %d gives channel %d, but channels are "
                           "numbered 1..%d",
-                          static_cast<long long>(r + 1), k + 1, f + 1, channel, d.n_channels);
-        index[static_cast<std::size_t>((r * earnings::kFirms + f) * earnings::kPickSize + k)] =
+                          static_cast<long long>(r + 1), k + 1, f + 1, channel, in.n_channels);
+        index[static_cast<std::size_t>((r * market::kFirms + f) * earnings::kPickSize + k)] =
             channel;
       }
   }
@@ -58,32 +59,36 @@ std::vector<std::int32_t> read_pick_lists(frame::Call& call, const earnings::Pro
 }  // namespace
 
 void frame::gateway(Call& call) {
-  const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
-  const earnings::CommonInputs in = earnings::read_common_inputs(
-      call, d, {2, "2: pick_price, then carried_price",
-                earnings::UtilityLayout::rows_by_channels, 13, false});
-  if (d.n_rows_b > d.n_rows_a)
+  earnings::PickInputs in;
+  earnings::profit_dims(call, in);  // rows of inputs 7, 9, 11
+  earnings::read_common_inputs(call, earnings::CommonInputSpec::pick(), in);
+  if (in.n_rows_b > in.n_rows_a)
     call.fail_input(9, Reason::indexOutOfRange,
                     "population B has %d rows, but its rows read pick_lists and "
                     "pick_membership, which have n_rows_a = %d rows",
-                    d.n_rows_b, d.n_rows_a);
-  const std::vector<std::int32_t> pick_index = read_pick_lists(call, d);
+                    in.n_rows_b, in.n_rows_a);
+  const std::vector<std::int32_t> pick_index = read_pick_lists(call, in);
+  in.pick_index = pick_index.data();
   // pick_membership feeds only the fee payments: read only with the switch on.
-  const double* pick_membership = nullptr;
-  if (earnings::fee_revenue_on(in.fee_revenue_switch) && d.n_channels >= 1)
-    pick_membership = call.values(17, std::int64_t{d.n_rows_a} * d.n_channels * earnings::kFirms,
-                                  "n_rows_a x n_channels x 4");
+  const bool fees_on = earnings::fee_revenue_on(in.fee_revenue_switch) && in.n_channels >= 1;
+  if (fees_on)
+    in.pick_membership = call.values(
+        17, std::int64_t{in.n_rows_a} * in.n_channels * market::kFirms, "n_rows_a x n_channels x 4");
 
-  const earnings::LeadingOutputs out = earnings::create_leading_outputs(call);
-  double* shares_a = call.array({d.n_rows_a, 2, 3});
-  double* shares_b = call.array({d.n_rows_b, 2, 3});
-  double* channel_fee_revenue = earnings::create_channel_fee_revenue(call, d);
+  // Work: the row profits and, with fee revenue on, the row fee payments of
+  // both populations (the pick index above is already held).
+  const std::int64_t rows = std::int64_t{in.n_rows_a} + in.n_rows_b;
+  call.plan_memory({{1, 1},
+                    {4, 1},
+                    {in.n_rows_a, 2, 3},
+                    {in.n_rows_b, 2, 3},
+                    {in.n_channels, 1}},
+                   rows * (3 + (fees_on ? in.n_channels : 0)) * 8);
+  earnings::ProfitOutputs out;
+  earnings::create_leading_outputs(call, out);
+  out.shares_a = call.array({in.n_rows_a, 2, 3});
+  out.shares_b = call.array({in.n_rows_b, 2, 3});
+  earnings::create_channel_fee_revenue(call, in, out);
 
-  earnings::pick_earnings(
-      out.neg_chosen_profit, out.profit_by_firm, shares_a, shares_b, channel_fee_revenue,
-      in.chosen_firm, in.firm_prices[0], in.firm_prices[1], in.firm_prices[2],
-      in.firm_prices[3], in.carriage, in.price_coef_a, in.channel_utility_a,
-      in.price_coef_b, in.channel_utility_b, in.channel_fees, in.outer_scale,
-      in.firm_constants, in.population_weights, in.fee_revenue_switch, pick_index.data(),
-      pick_membership, d.n_channels, d.n_rows_a, d.n_rows_b);
+  earnings::pick_earnings(in, out);
 }

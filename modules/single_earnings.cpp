@@ -16,25 +16,21 @@ const frame::ModuleInfo frame::module_info = {
      "population_weights", "fee_revenue_switch", "firm_constants", "outside_term"}};
 
 void frame::gateway(Call& call) {
-  const earnings::ProfitDims d = earnings::profit_dims(call);  // rows of inputs 7, 9, 11
+  earnings::ProfitInputs in;
+  earnings::profit_dims(call, in);  // rows of inputs 7, 9, 11
   const bool computes = earnings::regime_test(call, earnings::kSingleBundleRegime);
-  earnings::CommonInputs in;
   if (computes)
-    in = earnings::read_common_inputs(
-        call, d, {1, "the price of the firm's bundle",
-                  earnings::UtilityLayout::channels_by_rows, 16, true});
+    earnings::read_common_inputs(call, earnings::CommonInputSpec::single_bundle(), in);
 
-  const earnings::LeadingOutputs out = earnings::create_leading_outputs(call);
-  double* shares_a = call.matrix(d.n_rows_a, 3);
-  double* shares_b = call.matrix(d.n_rows_b, 3);
-  double* channel_fee_revenue = earnings::create_channel_fee_revenue(call, d);
+  // Work: none of the size of an input or output (three padded carriage
+  // columns, blocks of exponents on the stack).
+  call.plan_memory({{1, 1}, {4, 1}, {in.n_rows_a, 3}, {in.n_rows_b, 3}, {in.n_channels, 1}});
+  earnings::ProfitOutputs out;
+  earnings::create_leading_outputs(call, out);
+  out.shares_a = call.matrix(in.n_rows_a, 3);
+  out.shares_b = call.matrix(in.n_rows_b, 3);
+  earnings::create_channel_fee_revenue(call, in, out);
   if (!computes) return;
 
-  earnings::single_earnings(
-      out.neg_chosen_profit, out.profit_by_firm, shares_a, shares_b, channel_fee_revenue,
-      in.chosen_firm, in.firm_prices[0], in.firm_prices[1], in.firm_prices[2],
-      in.firm_prices[3], in.carriage, in.price_coef_a, in.channel_utility_a,
-      in.price_coef_b, in.channel_utility_b, in.channel_fees, in.outer_scale,
-      in.population_weights, in.fee_revenue_switch, in.firm_constants, in.outside_term,
-      d.n_channels, d.n_rows_a, d.n_rows_b);
+  earnings::single_earnings(in, out);
 }

@@ -24,15 +24,46 @@ struct TinyMenu {
   double outside = 1.5, scale = 1.25;
   double bundle_channels[2] = {1.0, 0.0};
   double attributes[10] = {1.0, 2.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};  // 2 x 5
+
+  // Its inputs, into a menu routine's inputs (no population B, the channel
+  // values only where `with_utility`).
+  void fill(earnings::MenuInputs& in, bool with_utility) {
+    in.n_channels = 1;
+    in.n_rows_a = 1;
+    in.n_rows_b = 0;
+    in.n_bundles = 2;
+    in.chosen_firm = 3;
+    for (int f = 0; f < 4; ++f) in.firm_prices[f] = price[f];
+    in.carriage = carriage;
+    in.price_coef_a = &price_coef_a;
+    in.channel_utility_a = with_utility ? &utility_a : nullptr;
+    in.channel_fees = fees;
+    in.outer_scale = scale;
+    in.population_weights = weights;
+    in.fee_revenue_switch = 1.0;
+    in.firm_constants = constants;
+    in.outside_term = &outside;
+    in.bundle_channels = bundle_channels;
+    in.bundle_attributes = attributes;
+  }
 };
+
+earnings::ProfitOutputs outputs(double* negc, double* profit, double* shares_a,
+                                double* revenue) {
+  earnings::ProfitOutputs out;
+  out.neg_chosen_profit = negc;
+  out.profit_by_firm = profit;
+  out.shares_a = shares_a;
+  out.channel_fee_revenue = revenue;
+  return out;
+}
 
 TEST(MenuEarnings, OneRowByHand) {
   TinyMenu m;
   double negc = 0, profit[4] = {}, shares_a[6] = {}, revenue[1] = {};
-  earnings::menu_earnings(&negc, profit, shares_a, nullptr, revenue, 3, m.price[0], m.price[1],
-                          m.price[2], m.price[3], m.carriage, &m.price_coef_a, &m.utility_a,
-                          nullptr, nullptr, m.fees, m.scale, m.weights, 1.0, m.constants,
-                          &m.outside, m.bundle_channels, m.attributes, 1, 1, 0, 2);
+  earnings::MenuInputs in;
+  m.fill(in, true);
+  earnings::menu_earnings(in, outputs(&negc, profit, shares_a, revenue));
   // Slots of A are firms 1, 3, 4. Bundle prices P(j, f) = X(j, 1) p_f(1) + X(j, 2) p_f(2).
   const int firm[3] = {0, 2, 3};
   double within[3], e[3][2];
@@ -72,12 +103,13 @@ TEST(MenuEarnings, OneRowByHand) {
                              {e[2][0] / within[2], e[2][1] / within[2]}};
   const double* sum_a[3] = {&within[0], &within[1], &within[2]};
   const double* prob_a[3] = {prob[0], prob[1], prob[2]};
-  const double* none[3] = {nullptr, nullptr, nullptr};
-  earnings::menu_earnings_presummed(&negc2, profit2, shares2, nullptr, revenue2, 3, m.price[0],
-                                    m.price[1], m.price[2], m.price[3], m.carriage,
-                                    &m.price_coef_a, nullptr, m.fees, m.scale, m.weights, 1.0,
-                                    m.constants, &m.outside, m.bundle_channels, m.attributes,
-                                    sum_a, prob_a, none, none, 1, 1, 0, 2);
+  earnings::PresummedInputs presummed;
+  m.fill(presummed, false);
+  for (int s = 0; s < 3; ++s) {
+    presummed.within_sum_a[s] = sum_a[s];
+    presummed.within_prob_a[s] = prob_a[s];
+  }
+  earnings::menu_earnings_presummed(presummed, outputs(&negc2, profit2, shares2, revenue2));
   for (int t = 0; t < 6; ++t) EXPECT_NEAR(shares2[t], shares_a[t], 1e-16) << "share " << t;
   for (int f = 0; f < 4; ++f) EXPECT_NEAR(profit2[f], profit[f], 1e-15) << "firm " << f + 1;
   EXPECT_NEAR(revenue2[0], revenue[0], 1e-16);

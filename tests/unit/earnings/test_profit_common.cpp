@@ -8,16 +8,16 @@
 
 namespace {
 
-using earnings::Population;
+using market::Population;
 
 TEST(MarketStructure, SlotsNameTheFirmsOfEachPopulation) {
   const std::int32_t want_a[] = {1, 3, 4};
   const std::int32_t want_b[] = {2, 3, 4};
-  for (int s = 1; s <= earnings::kSlots; ++s) {
-    EXPECT_EQ(earnings::firm_in_slot(Population::a, s), want_a[s - 1]) << "slot " << s;
-    EXPECT_EQ(earnings::firm_in_slot(Population::b, s), want_b[s - 1]) << "slot " << s;
-    EXPECT_EQ(earnings::firm_column(Population::a, s - 1), want_a[s - 1] - 1);
-    EXPECT_EQ(earnings::firm_column(Population::b, s - 1), want_b[s - 1] - 1);
+  for (int s = 1; s <= market::kSlots; ++s) {
+    EXPECT_EQ(market::firm_in_slot(Population::a, s), want_a[s - 1]) << "slot " << s;
+    EXPECT_EQ(market::firm_in_slot(Population::b, s), want_b[s - 1]) << "slot " << s;
+    EXPECT_EQ(market::firm_column(Population::a, s - 1), want_a[s - 1] - 1);
+    EXPECT_EQ(market::firm_column(Population::b, s - 1), want_b[s - 1] - 1);
   }
 }
 

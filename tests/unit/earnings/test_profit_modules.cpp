@@ -21,10 +21,30 @@ TEST(SingleEarnings, EqualUtilitiesGiveExactSharesProfitsAndFeeRevenue) {
       v(4, 0.0), outside(2, 1.0);
   const double weights[2] = {1.0, 2.0};
   double neg = 9.0, profit[4], shares_a[6], shares_b[6], revenue[2];
-  earnings::single_earnings(&neg, profit, shares_a, shares_b, revenue, 2, &p[0], &p[1], &p[2],
-                            &p[3], carriage.data(), a.data(), v.data(), a.data(), v.data(),
-                            fees.data(), 1.5, weights, 1.0, zeros.data(), outside.data(), 2, 2,
-                            2);
+  earnings::ProfitInputs in;
+  in.n_channels = 2;
+  in.n_rows_a = 2;
+  in.n_rows_b = 2;
+  in.chosen_firm = 2;
+  for (int f = 0; f < 4; ++f) in.firm_prices[f] = &p[f];
+  in.carriage = carriage.data();
+  in.price_coef_a = a.data();
+  in.channel_utility_a = v.data();
+  in.price_coef_b = a.data();
+  in.channel_utility_b = v.data();
+  in.channel_fees = fees.data();
+  in.outer_scale = 1.5;
+  in.population_weights = weights;
+  in.fee_revenue_switch = 1.0;
+  in.firm_constants = zeros.data();
+  in.outside_term = outside.data();
+  earnings::ProfitOutputs out;
+  out.neg_chosen_profit = &neg;
+  out.profit_by_firm = profit;
+  out.shares_a = shares_a;
+  out.shares_b = shares_b;
+  out.channel_fee_revenue = revenue;
+  earnings::single_earnings(in, out);
   for (double s : shares_a) EXPECT_EQ(s, 0.25);
   for (double s : shares_b) EXPECT_EQ(s, 0.25);
   // subscribers N = (w1 0.5, w2 0.5, w1 0.5 + w2 0.5, same) = (0.5, 1, 1.5, 1.5)
@@ -49,34 +69,51 @@ TEST(SingleEarnings, RowShareIgnoresTheNextRowsValues) {
   const double weights[2] = {1.0, 1.0};
   std::vector<double> v(n_channels * n_rows);
   for (std::size_t k = 0; k < v.size(); ++k) v[k] = 0.1 * static_cast<double>(k % 7) - 0.2;
-  const auto shares_of = [&](const std::vector<double>& values, std::vector<double>& shares) {
-    double neg, profit[4], other[3 * n_rows], revenue[n_channels];
-    shares.assign(3 * n_rows, 0.0);
-    earnings::single_earnings(&neg, profit, shares.data(), other, revenue, 1, &p[0], &p[1],
-                              &p[2], &p[3], carriage.data(), a.data(), values.data(), a.data(),
-                              values.data(), fees.data(), 1.5, weights, 1.0, xi.data(),
-                              outside.data(), n_channels, n_rows, n_rows);
+  // single_earnings of `rows` rows with values v and shares of A into
+  // `shares`; the other arrays are those above.
+  const auto run = [&](std::int32_t rows, const double* price_coef, const double* values,
+                       const double* outside_term, std::vector<double>& shares) {
+    double neg, profit[4], revenue[n_channels];
+    std::vector<double> other(3 * static_cast<std::size_t>(rows));
+    shares.assign(3 * static_cast<std::size_t>(rows), 0.0);
+    earnings::ProfitInputs in;
+    in.n_channels = n_channels;
+    in.n_rows_a = rows;
+    in.n_rows_b = rows;
+    in.chosen_firm = 1;
+    for (int f = 0; f < 4; ++f) in.firm_prices[f] = &p[f];
+    in.carriage = carriage.data();
+    in.price_coef_a = price_coef;
+    in.channel_utility_a = values;
+    in.price_coef_b = price_coef;
+    in.channel_utility_b = values;
+    in.channel_fees = fees.data();
+    in.outer_scale = 1.5;
+    in.population_weights = weights;
+    in.fee_revenue_switch = 1.0;
+    in.firm_constants = xi.data();
+    in.outside_term = outside_term;
+    earnings::ProfitOutputs out;
+    out.neg_chosen_profit = &neg;
+    out.profit_by_firm = profit;
+    out.shares_a = shares.data();
+    out.shares_b = other.data();
+    out.channel_fee_revenue = revenue;
+    earnings::single_earnings(in, out);
   };
   std::vector<double> want, got;
-  shares_of(v, want);
+  run(n_rows, a.data(), v.data(), outside.data(), want);
   // rows 2 and 3 become non-finite from their first channel on
   std::vector<double> poisoned = v;
   poisoned[n_channels] = std::numeric_limits<double>::quiet_NaN();
   poisoned[2 * n_channels] = std::numeric_limits<double>::infinity();
-  shares_of(poisoned, got);
+  run(n_rows, a.data(), poisoned.data(), outside.data(), got);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(got[s * n_rows], want[s * n_rows]) << "slot " << s;
   // the middle row (whose last group reaches into the next row) alone, in a
   // call of one row (whose last group is padded)
   std::vector<double> middle(v.begin() + n_channels, v.begin() + 2 * n_channels), one;
   const std::vector<double> a_middle{a[1]}, outside_middle{outside[1]};
-  {
-    double neg, profit[4], other[3], revenue[n_channels];
-    one.assign(3, 0.0);
-    earnings::single_earnings(&neg, profit, one.data(), other, revenue, 1, &p[0], &p[1], &p[2],
-                              &p[3], carriage.data(), a_middle.data(), middle.data(), a_middle.data(),
-                              middle.data(), fees.data(), 1.5, weights, 1.0, xi.data(),
-                              outside_middle.data(), n_channels, 1, 1);
-  }
+  run(1, a_middle.data(), middle.data(), outside_middle.data(), one);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(one[s], want[s * n_rows + 1]) << "slot " << s;
 }
 
@@ -91,11 +128,33 @@ struct Itemized {
   double neg = 0.0, profit[4] = {}, shares_a[6] = {}, shares_b[6] = {};
   double purchase_a[3] = {}, purchase_b[3] = {}, revenue[1] = {};
   void run() {
-    const double* p = prices.data();
-    earnings::itemized_earnings_focal(&neg, profit, shares_a, shares_b, purchase_a, purchase_b,
-                                      revenue, 1, p, p, p, p, carriage.data(), a.data(), v.data(),
-                                      a.data(), v.data(), fees.data(), 1.0, weights.data(), 1.0,
-                                      xi.data(), outside.data(), 1, 1, 1, 1);
+    earnings::ItemizedInputs in;
+    in.n_channels = 1;
+    in.n_rows_a = 1;
+    in.n_rows_b = 1;
+    in.chosen_firm = 1;
+    for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices.data();
+    in.carriage = carriage.data();
+    in.price_coef_a = a.data();
+    in.channel_utility_a = v.data();
+    in.price_coef_b = a.data();
+    in.channel_utility_b = v.data();
+    in.channel_fees = fees.data();
+    in.outer_scale = 1.0;
+    in.population_weights = weights.data();
+    in.fee_revenue_switch = 1.0;
+    in.firm_constants = xi.data();
+    in.outside_term = outside.data();
+    in.focal_channel = 1;
+    earnings::ItemizedOutputs out;
+    out.neg_chosen_profit = &neg;
+    out.profit_by_firm = profit;
+    out.shares_a = shares_a;
+    out.shares_b = shares_b;
+    out.purchase_a = purchase_a;
+    out.purchase_b = purchase_b;
+    out.channel_fee_revenue = revenue;
+    earnings::itemized_earnings_focal(in, out);
   }
 };
 
@@ -128,11 +187,31 @@ TEST(PickEarnings, ListedChannelCountsEachTimeAndPaysOnlyWhereCarried) {
   const std::vector<std::int32_t> lists(60, 1);
   const std::vector<double> membership(8, 1.0);
   double neg, profit[4], shares_a[6], shares_b[6], revenue[2];
-  const double* p = prices.data();
-  earnings::pick_earnings(&neg, profit, shares_a, shares_b, revenue, 1, p, p, p, p,
-                          carriage.data(), a.data(), u.data(), a.data(), u.data(), fees.data(),
-                          1.0, xi.data(), weights.data(), 1.0, lists.data(), membership.data(),
-                          n_channels, 1, 1);
+  earnings::PickInputs in;
+  in.n_channels = n_channels;
+  in.n_rows_a = 1;
+  in.n_rows_b = 1;
+  in.chosen_firm = 1;
+  for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices.data();
+  in.carriage = carriage.data();
+  in.price_coef_a = a.data();
+  in.channel_utility_a = u.data();
+  in.price_coef_b = a.data();
+  in.channel_utility_b = u.data();
+  in.channel_fees = fees.data();
+  in.outer_scale = 1.0;
+  in.firm_constants = xi.data();
+  in.population_weights = weights.data();
+  in.fee_revenue_switch = 1.0;
+  in.pick_index = lists.data();
+  in.pick_membership = membership.data();
+  earnings::ProfitOutputs out;
+  out.neg_chosen_profit = &neg;
+  out.profit_by_firm = profit;
+  out.shares_a = shares_a;
+  out.shares_b = shares_b;
+  out.channel_fee_revenue = revenue;
+  earnings::pick_earnings(in, out);
   // firm 1 (slot 1 of A): pick margin 1 - 15 x 0.01, carried margin 2 - 0.1
   EXPECT_NEAR(profit[0], (1.0 - 15 * 0.01) * shares_a[0] + (2.0 - 0.1) * shares_a[1], 1e-15);
   // the pick bundle's utility 15 x 0.01 is above the carried bundle's 0.02,
