@@ -1,6 +1,7 @@
 // The checks, input reading and output bookkeeping that both bindings share:
 // everything of frame::Call that does not touch a host. What is read of an
 // input and how an output is made goes through the adapter (frame::Host).
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -146,6 +147,40 @@ std::vector<std::int32_t> Call::integers(int input, std::int64_t n, std::int32_t
                  "element %lld gives %d, but %s must lie in %d..%d",
                  static_cast<long long>(e + 1), k, what, lo, hi);
     out[static_cast<std::size_t>(e)] = k;
+  }
+  return out;
+}
+
+std::vector<std::int32_t> Call::integer_slabs(int input, const std::int64_t (&extents)[3],
+                                              const std::int64_t* rows_read, std::int32_t lo,
+                                              std::int32_t hi,
+                                              const char* const (&subscripts)[3],
+                                              const char* noun, const char* what) {
+  const std::int64_t n0 = extents[0] > 0 ? extents[0] : 0;
+  const std::int64_t n1 = extents[1] > 0 ? extents[1] : 0;
+  const std::int64_t n2 = extents[2] > 0 ? extents[2] : 0;
+  const double* data = values(input, n0 * n1 * n2, what);
+  std::vector<std::int32_t> out(static_cast<std::size_t>(n0 * n1 * n2), 0);
+  for (std::int64_t k = 0; k < n2; ++k) {
+    const std::int64_t used = std::min(n0, std::max<std::int64_t>(rows_read[k], 0));
+    for (std::int64_t j = 0; j < n1; ++j)
+      for (std::int64_t i = 0; i < used; ++i) {
+        const std::int64_t e = i + n0 * (j + n1 * k);
+        std::int32_t v = 0;
+        if (!to_int32(data[e], &v))
+          fail_input(input, Reason::notInteger,
+                     "%s %lld, %s %lld, %s %lld is %s, not an integer value in the 32-bit range",
+                     subscripts[0], static_cast<long long>(i + 1), subscripts[1],
+                     static_cast<long long>(j + 1), subscripts[2], static_cast<long long>(k + 1),
+                     format_value(data[e]).c_str());
+        if (v < lo || v > hi)
+          fail_input(input, Reason::indexOutOfRange,
+                     "%s %lld, %s %lld, %s %lld gives %s %d, but %ss are numbered %d..%d",
+                     subscripts[0], static_cast<long long>(i + 1), subscripts[1],
+                     static_cast<long long>(j + 1), subscripts[2], static_cast<long long>(k + 1),
+                     noun, v, noun, lo, hi);
+        out[static_cast<std::size_t>(e)] = v;
+      }
   }
   return out;
 }

@@ -77,6 +77,16 @@ class Call {
   // `n` integer-valued elements, truncated; each must lie in lo..hi.
   std::vector<std::int32_t> integers(int input, std::int64_t n, std::int32_t lo,
                                      std::int32_t hi, const char* what);
+  // An n0 x n1 x n2 integer-valued input (column-major), truncated, each
+  // element in lo..hi, returned in the input's order. Only the first
+  // rows_read[k] rows of slab k (last subscript k) are read and checked;
+  // the others are never read and come back as 0. Messages name an element
+  // by its subscripts ({"row", "pick", "firm"}: "row 3, pick 2, firm 4") and
+  // its value by `noun` ("gives channel 0, but channels are numbered 1..16").
+  std::vector<std::int32_t> integer_slabs(int input, const std::int64_t (&extents)[3],
+                                          const std::int64_t* rows_read, std::int32_t lo,
+                                          std::int32_t hi, const char* const (&subscripts)[3],
+                                          const char* noun, const char* what);
   // An n_ranges x 2 row_range_table; every non-empty range must lie in 1..n_rows.
   RowRangeTable row_ranges(int input, std::int32_t n_ranges, std::int32_t n_rows);
 

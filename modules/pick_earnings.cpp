@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/gateway.hpp"
-#include "common/integer.hpp"
 #include "common/market.hpp"
 #include "earnings/pick_earnings.hpp"
 #include "earnings/profit_gateway.hpp"
@@ -25,34 +24,21 @@ namespace {
 // pick_lists (input 16), n_rows_a x 15 x 4, truncated to channel numbers and
 // stored row by row: the 15 channels of row r at firm f at (4 r + f - 1) 15.
 // Only the entries that a population reads are checked: firm 1's and firms
-// 3 and 4's for every row of A, firm 2's for the rows of B; the others are
-// never read and stay 0.
+// 3 and 4's for every row of A, firm 2's for the rows of B (firm 2 serves
+// only B); the others are never read and stay 0.
 std::vector<std::int32_t> read_pick_lists(frame::Call& call, const earnings::PickInputs& in) {
   const std::int64_t rows = in.n_rows_a;
-  const std::int64_t per_firm = rows * earnings::kPickSize;
-  const double* lists =
-      call.values(16, per_firm * market::kFirms, "n_rows_a x 15 x 4 channel numbers");
-  std::vector<std::int32_t> index(static_cast<std::size_t>(per_firm * market::kFirms), 0);
-  for (int f = 0; f < market::kFirms; ++f) {
-    const std::int64_t used = (f == 1) ? in.n_rows_b : rows;  // firm 2 serves only B
-    for (int k = 0; k < earnings::kPickSize; ++k)
-      for (std::int64_t r = 0; r < used; ++r) {
-        const std::int64_t e = r + rows * k + per_firm * f;
-        std::int32_t channel = 0;
-        if (!frame::to_int32(lists[e], &channel))
-          call.fail_input(16, frame::Reason::notInteger,
-                          "row %lld, pick %d, firm %d is %.17g, not an integer value in the "
-                          "32-bit range",
-                          static_cast<long long>(r + 1), k + 1, f + 1, lists[e]);
-        if (channel < 1 || channel > in.n_channels)
-          call.fail_input(16, frame::Reason::indexOutOfRange,
-                          "row %lld, pick %d, firm %d gives channel %d, but channels are "
-                          "numbered 1..%d",
-                          static_cast<long long>(r + 1), k + 1, f + 1, channel, in.n_channels);
+  const std::int64_t rows_read[market::kFirms] = {rows, in.n_rows_b, rows, rows};
+  const std::vector<std::int32_t> lists = call.integer_slabs(
+      16, {rows, earnings::kPickSize, market::kFirms}, rows_read, 1, in.n_channels,
+      {"row", "pick", "firm"}, "channel", "n_rows_a x 15 x 4 channel numbers");
+  // (r, k, f) as the caller lays it out -> (r, f, k), a row's picks together.
+  std::vector<std::int32_t> index(lists.size());
+  for (std::int64_t r = 0; r < rows; ++r)
+    for (int f = 0; f < market::kFirms; ++f)
+      for (int k = 0; k < earnings::kPickSize; ++k)
         index[static_cast<std::size_t>((r * market::kFirms + f) * earnings::kPickSize + k)] =
-            channel;
-      }
-  }
+            lists[static_cast<std::size_t>(r + rows * (k + earnings::kPickSize * f))];
   return index;
 }
 
