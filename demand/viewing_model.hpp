@@ -187,20 +187,20 @@ struct ViewingScratch {
 // n_channels x n_households (channel fastest, household i at i n_channels);
 // the four household values of household i sit at [i * household_stride].
 struct ViewingMarketValues {
-  double* channel_indicator;
-  double* channel_taste;
-  double* weighted_taste_1;
-  double* weighted_taste_2;
-  double* time_share_1;
-  double* time_share_2;
-  double* log_minutes_1;
-  double* log_minutes_2;
-  double* taste_total_1;
-  double* taste_total_2;
-  double* exp_viewing_utility_1;
-  double* exp_viewing_utility_2;
-  std::ptrdiff_t total_stride;    // between households in taste_total_*
-  std::ptrdiff_t utility_stride;  // between households in exp_viewing_utility_*
+  double* channel_indicator = nullptr;
+  double* channel_taste = nullptr;
+  double* weighted_taste_1 = nullptr;
+  double* weighted_taste_2 = nullptr;
+  double* time_share_1 = nullptr;
+  double* time_share_2 = nullptr;
+  double* log_minutes_1 = nullptr;
+  double* log_minutes_2 = nullptr;
+  double* taste_total_1 = nullptr;
+  double* taste_total_2 = nullptr;
+  double* exp_viewing_utility_1 = nullptr;
+  double* exp_viewing_utility_2 = nullptr;
+  std::ptrdiff_t total_stride = 1;    // between households in taste_total_*
+  std::ptrdiff_t utility_stride = 1;  // between households in exp_viewing_utility_*
 };
 
 // The viewing model of every household of market m (0-based). Leaves

@@ -68,14 +68,21 @@ void viewing_utility(const ViewingInputs& in, const ViewingUtilityOutputs& out) 
   frame::parallel_for_dynamic_scratch(
       kTeam, kChunk, markets, [&] { return UtilityScratch(in, n_channels, n_households); },
       [&](UtilityScratch& s, std::int64_t m) {
-        const ViewingMarketValues values{
-            s.channel_indicator.data(), s.channel_taste.data(),
-            s.weighted_taste_1.data(),  s.weighted_taste_2.data(),
-            s.time_share_1.data(),      s.time_share_2.data(),
-            s.log_minutes_1.data(),     s.log_minutes_2.data(),
-            s.taste_total_1.data(),     s.taste_total_2.data(),
-            exp_viewing_utility_1 + m,  exp_viewing_utility_2 + m,
-            1,                          markets};
+        ViewingMarketValues values;
+        values.channel_indicator = s.channel_indicator.data();
+        values.channel_taste = s.channel_taste.data();
+        values.weighted_taste_1 = s.weighted_taste_1.data();
+        values.weighted_taste_2 = s.weighted_taste_2.data();
+        values.time_share_1 = s.time_share_1.data();
+        values.time_share_2 = s.time_share_2.data();
+        values.log_minutes_1 = s.log_minutes_1.data();
+        values.log_minutes_2 = s.log_minutes_2.data();
+        values.taste_total_1 = s.taste_total_1.data();
+        values.taste_total_2 = s.taste_total_2.data();
+        values.exp_viewing_utility_1 = exp_viewing_utility_1 + m;
+        values.exp_viewing_utility_2 = exp_viewing_utility_2 + m;
+        values.total_stride = 1;
+        values.utility_stride = markets;
         viewing_market(in, m, s.model, values);
         frame::stream_copy(time_share_1 + m * cells, s.time_share_1.data(), cells);
         frame::stream_copy(time_share_2 + m * cells, s.time_share_2.data(), cells);

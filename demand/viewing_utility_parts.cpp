@@ -51,14 +51,21 @@ void viewing_utility_parts(const ViewingInputs& in, const ViewingPartsOutputs& o
                                 frame::WorkArray<double>(std::int64_t{n_channels} * n_channels)}; },
       [&](PartsScratch& s, std::int64_t m) {
         const std::ptrdiff_t slab = m * cells;
-        const ViewingMarketValues values{
-            out.channel_indicator + slab,     out.channel_taste + slab,
-            out.weighted_taste_1 + slab,      out.weighted_taste_2 + slab,
-            out.time_share_1 + slab,          out.time_share_2 + slab,
-            out.log_minutes_1 + slab,         out.log_minutes_2 + slab,
-            out.taste_total_1 + m,            out.taste_total_2 + m,
-            out.exp_viewing_utility_1 + m,    out.exp_viewing_utility_2 + m,
-            markets,                          markets};
+        ViewingMarketValues values;
+        values.channel_indicator = out.channel_indicator + slab;
+        values.channel_taste = out.channel_taste + slab;
+        values.weighted_taste_1 = out.weighted_taste_1 + slab;
+        values.weighted_taste_2 = out.weighted_taste_2 + slab;
+        values.time_share_1 = out.time_share_1 + slab;
+        values.time_share_2 = out.time_share_2 + slab;
+        values.log_minutes_1 = out.log_minutes_1 + slab;
+        values.log_minutes_2 = out.log_minutes_2 + slab;
+        values.taste_total_1 = out.taste_total_1 + m;
+        values.taste_total_2 = out.taste_total_2 + m;
+        values.exp_viewing_utility_1 = out.exp_viewing_utility_1 + m;
+        values.exp_viewing_utility_2 = out.exp_viewing_utility_2 + m;
+        values.total_stride = markets;
+        values.utility_stride = markets;
         viewing_market(in, m, s.model, values);
 
         const double* cdf = s.model.cdf.data();
