@@ -105,8 +105,18 @@ void BM_share_derivs(benchmark::State& state) {
   }
   const double c = 0.8;
   std::vector<double> P(std::size_t{n} * n), Q(std::size_t{n} * n);
+  demand::ShareDerivInputs in;
+  in.n_rows = n;
+  in.n_draws = d;
+  in.scaling_coefficient = &c;
+  in.draw_factor = x.data();
+  in.draw_share = s.data();
+  in.choice_set_range = ranges;
+  demand::ShareDerivOutputs out;
+  out.share_derivative_utility = P.data();
+  out.share_derivative_scaled = Q.data();
   for (auto _ : state) {
-    demand::share_derivs(P.data(), Q.data(), &c, x.data(), s.data(), ranges, n, d);
+    demand::share_derivs(in, out);
     benchmark::DoNotOptimize(P.data());
   }
 }
@@ -126,9 +136,19 @@ void BM_hours_by_segment(benchmark::State& state) {
   }
   std::vector<double> mean(10 * items), hours(std::size_t{rows} * G * items),
       weight_long(std::size_t{rows} * G * items);
+  demand::HoursInputs in;
+  in.n_cell_rows = rows;
+  in.n_cell_columns = G;
+  in.n_items = items;
+  in.segment_indicator = indicator.data();
+  in.time_fraction = fraction.data();
+  in.cell_weight = weight.data();
+  demand::HoursOutputs out;
+  out.segment_mean_hours = mean.data();
+  out.hours_long = hours.data();
+  out.weight_long = weight_long.data();
   for (auto _ : state) {
-    demand::hours_by_segment(mean.data(), hours.data(), weight_long.data(), fraction.data(),
-                             indicator.data(), weight.data(), rows, G, items);
+    demand::hours_by_segment(in, out);
     benchmark::DoNotOptimize(mean.data());
   }
 }

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "demand/viewing_math.hpp"
+#include "common/vector_math.hpp"
 #include "demand/viewing_utility.hpp"
 #include "demand/viewing_utility_deriv.hpp"
 #include "demand/viewing_utility_parts.hpp"
@@ -54,6 +55,26 @@ struct ViewingProblem {
       year[m] = 1997 + static_cast<std::int32_t>(rng() % 11);
     }
   }
+  demand::ViewingInputs inputs() const {
+    demand::ViewingInputs in;
+    in.n_channels = kChannels;
+    in.n_households = kHouseholds;
+    in.n_markets = n_markets;
+    in.channel_attribute_coef = coef.data();
+    in.normal_taste_weight = weight.data();
+    in.channel_threshold = threshold.data();
+    in.draw_mixing_matrix = mixing.data();
+    in.household_attributes = attributes.data();
+    in.threshold_draw = threshold_draw.data();
+    in.normal_draw = normal_draw.data();
+    in.market_channel_weight = market_weight.data();
+    in.year_channel_weight = year_weight.data();
+    in.attribute_index_a = index_a.data();
+    in.attribute_index_b = index_b.data();
+    in.market_year = year.data();
+    in.utility_scale = 0.05;
+    return in;
+  }
   std::int32_t n_markets;
   std::vector<double> coef, weight, threshold, mixing, attributes, threshold_draw, normal_draw,
       market_weight, year_weight;
@@ -65,13 +86,15 @@ void BM_viewing_utility(benchmark::State& state) {
   const std::ptrdiff_t cells = std::ptrdiff_t{kChannels} * kHouseholds * p.n_markets;
   const std::ptrdiff_t table = std::ptrdiff_t{p.n_markets} * kHouseholds;
   std::vector<double> e1(table), e2(table), s1(cells), s2(cells), base(table);
+  const demand::ViewingInputs in = p.inputs();
+  demand::ViewingUtilityOutputs out;
+  out.exp_viewing_utility_1 = e1.data();
+  out.exp_viewing_utility_2 = e2.data();
+  out.time_share_1 = s1.data();
+  out.time_share_2 = s2.data();
+  out.exp_viewing_utility_base = base.data();
   for (auto _ : state) {
-    demand::viewing_utility(e1.data(), e2.data(), s1.data(), s2.data(), base.data(),
-                            p.coef.data(), p.weight.data(), p.threshold.data(),
-                            p.mixing.data(), p.attributes.data(), p.threshold_draw.data(),
-                            p.normal_draw.data(), p.market_weight.data(),
-                            p.year_weight.data(), p.index_a.data(), p.index_b.data(),
-                            p.year.data(), 0.05, kChannels, kHouseholds, p.n_markets);
+    demand::viewing_utility(in, out);
     benchmark::DoNotOptimize(e1.data());
   }
   // Transcendental evaluations: per household and channel one exp (Phi) and
@@ -80,40 +103,48 @@ void BM_viewing_utility(benchmark::State& state) {
 }
 BENCHMARK(BM_viewing_utility)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The 14 parts in three blocks: the ten channel slabs, the four household
+// tables and taste_mixing_derivative.
 struct PartsOutputs {
   explicit PartsOutputs(std::int32_t markets)
       : cells(std::ptrdiff_t{kChannels} * kHouseholds * markets),
         table(std::ptrdiff_t{markets} * kHouseholds),
         slab(10 * cells),
         per_household(4 * table),
-        mixing(cells * kChannels) {}
-  double* part(int k) {  // 1-based part number
-    switch (k) {
-      case 5: case 6: case 7: case 8: return per_household.data() + (k - 5) * table;
-      case 13: return mixing.data();
-      case 14: return slab.data() + 8 * cells;
-      default: return slab.data() + (k < 5 ? k - 1 : k - 5) * cells;
-    }
+        mixing(cells * kChannels) {
+    double* next_slab = slab.data();
+    double* next_table = per_household.data();
+    auto take = [](double*& next, std::ptrdiff_t size) { return std::exchange(next, next + size); };
+    parts.channel_indicator = take(next_slab, cells);
+    parts.channel_taste = take(next_slab, cells);
+    parts.weighted_taste_1 = take(next_slab, cells);
+    parts.weighted_taste_2 = take(next_slab, cells);
+    parts.taste_total_1 = take(next_table, table);
+    parts.taste_total_2 = take(next_table, table);
+    parts.exp_viewing_utility_1 = take(next_table, table);
+    parts.exp_viewing_utility_2 = take(next_table, table);
+    parts.time_share_1 = take(next_slab, cells);
+    parts.time_share_2 = take(next_slab, cells);
+    parts.log_minutes_1 = take(next_slab, cells);
+    parts.log_minutes_2 = take(next_slab, cells);
+    parts.taste_mixing_derivative = mixing.data();
+    parts.neg_log_cdf = take(next_slab, cells);
   }
   std::ptrdiff_t cells, table;
   std::vector<double> slab, per_household, mixing;
+  demand::ViewingPartsOutputs parts;
 };
 
-void run_parts(const ViewingProblem& p, PartsOutputs& o) {
-  demand::viewing_utility_parts(
-      o.part(1), o.part(2), o.part(3), o.part(4), o.part(5), o.part(6), o.part(7), o.part(8),
-      o.part(9), o.part(10), o.part(11), o.part(12), o.part(13), o.part(14), p.coef.data(),
-      p.weight.data(), p.threshold.data(), p.mixing.data(), p.attributes.data(),
-      p.threshold_draw.data(), p.normal_draw.data(), p.market_weight.data(),
-      p.year_weight.data(), p.index_a.data(), p.index_b.data(), p.year.data(), 0.05,
-      kChannels, kHouseholds, p.n_markets);
+void run_parts(const demand::ViewingInputs& in, PartsOutputs& o) {
+  demand::viewing_utility_parts(in, o.parts);
 }
 
 void BM_viewing_utility_parts(benchmark::State& state) {
   const ViewingProblem p(600);
+  const demand::ViewingInputs in = p.inputs();
   PartsOutputs o(p.n_markets);
   for (auto _ : state) {
-    run_parts(p, o);
+    run_parts(in, o);
     benchmark::DoNotOptimize(o.mixing.data());
   }
   state.counters["MB_written"] =
@@ -123,20 +154,25 @@ BENCHMARK(BM_viewing_utility_parts)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_viewing_utility_deriv(benchmark::State& state) {
   const ViewingProblem p(600);
+  const demand::ViewingInputs in = p.inputs();
   PartsOutputs o(p.n_markets);
-  run_parts(p, o);
-  const demand::ViewingParameter kind = static_cast<demand::ViewingParameter>(state.range(0));
+  run_parts(in, o);
   // 0-based selector: channels 4 and 8 (kind 1), channel 4 and attribute 7
   // (kind 2), channel 4 (kind 3).
-  const std::int32_t row = 3, col = kind == demand::ViewingParameter::attribute_coef ? 6 : 7;
+  demand::ViewingSelector selector;
+  selector.kind = static_cast<demand::ViewingParameter>(state.range(0));
+  selector.row = 3;
+  selector.col = selector.kind == demand::ViewingParameter::attribute_coef ? 6 : 7;
   std::vector<double> d1(o.table), d2(o.table), ds1(o.cells), ds2(o.cells), base(o.table);
+  demand::ViewingDerivOutputs out;
+  out.exponent_derivative_1 = d1.data();
+  out.exponent_derivative_2 = d2.data();
+  out.time_share_derivative_1 = ds1.data();
+  out.time_share_derivative_2 = ds2.data();
+  out.exponent_derivative_base = base.data();
+  const demand::ViewingParts parts = demand::read_only(o.parts);
   for (auto _ : state) {
-    demand::viewing_utility_deriv(
-        d1.data(), d2.data(), ds1.data(), ds2.data(), base.data(), p.attributes.data(),
-        p.market_weight.data(), p.year_weight.data(), p.index_a.data(), p.index_b.data(),
-        p.year.data(), kind, row, col, o.part(1), o.part(2), o.part(3), o.part(4), o.part(5),
-        o.part(6), o.part(9), o.part(10), o.part(11), o.part(12), o.part(13), o.part(14),
-        kChannels, kHouseholds, p.n_markets);
+    demand::viewing_utility_deriv(in, selector, parts, out);
     benchmark::DoNotOptimize(d1.data());
   }
 }

@@ -18,13 +18,16 @@ constexpr int kChunk = 3000;
 
 }  // namespace
 
-void hours_by_segment(double* segment_mean_hours, double* hours_long, double* weight_long,
-                      const double* time_fraction, const double* segment_indicator,
-                      const double* cell_weight, std::int32_t n_cell_rows,
-                      std::int32_t n_cell_columns, std::int32_t n_items) {
-  const std::ptrdiff_t rows = frame::extent(n_cell_rows);
-  const std::ptrdiff_t G = frame::extent(n_cell_columns);
-  const std::ptrdiff_t items = frame::extent(n_items);
+void hours_by_segment(const HoursInputs& in, const HoursOutputs& out) {
+  const double* const segment_indicator = in.segment_indicator;
+  const double* const time_fraction = in.time_fraction;
+  const double* const cell_weight = in.cell_weight;
+  double* const segment_mean_hours = out.segment_mean_hours;
+  double* const hours_long = out.hours_long;
+  double* const weight_long = out.weight_long;
+  const std::ptrdiff_t rows = frame::extent(in.n_cell_rows);
+  const std::ptrdiff_t G = frame::extent(in.n_cell_columns);
+  const std::ptrdiff_t items = frame::extent(in.n_items);
   const std::ptrdiff_t cells = rows * G;
 
   // Partial sums of each chunk of kChunk rows: hours (k, q) and weight (k).

@@ -72,17 +72,17 @@ std::ptrdiff_t round_up(std::ptrdiff_t n, std::ptrdiff_t m) { return (n + m - 1)
 
 }  // namespace
 
-void share_derivs(double* share_derivative_utility, double* share_derivative_scaled,
-                  const double* scaling_coefficient, const double* draw_factor,
-                  const double* draw_share, const frame::RowRangeTable& choice_set_range,
-                  std::int32_t n_rows, std::int32_t n_draws) {
-  const std::ptrdiff_t rows = frame::extent(n_rows);
+void share_derivs(const ShareDerivInputs& in, const ShareDerivOutputs& out) {
+  const std::int32_t n_draws = in.n_draws;
+  const double* scaling_coefficient = in.scaling_coefficient;
+  const frame::RowRangeTable& choice_set_range = in.choice_set_range;
+  const std::ptrdiff_t rows = frame::extent(in.n_rows);
   const std::ptrdiff_t draws = frame::extent(n_draws);
   const double draws_count = static_cast<double>(n_draws);
-  const double* s = draw_share;
-  const double* x = draw_factor;
-  double* P = share_derivative_utility;
-  double* Q = share_derivative_scaled;
+  const double* s = in.draw_share;
+  const double* x = in.draw_factor;
+  double* P = out.share_derivative_utility;
+  double* Q = out.share_derivative_scaled;
 
   // Rows i0..i1-1 share the range [b, e): one block of entries (i, j).
   struct Block {

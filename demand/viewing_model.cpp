@@ -1,6 +1,6 @@
 #include "demand/viewing_model.hpp"
 
-#include "demand/viewing_math.hpp"
+#include "common/vector_math.hpp"
 
 namespace demand {
 
@@ -46,6 +46,15 @@ ViewingScratch::ViewingScratch(const ViewingInputs& in)
       weight_2(in.n_channels),
       exponent_1(in.n_households),
       exponent_2(in.n_households) {}
+
+std::int64_t viewing_scratch_bytes(std::int32_t n_channels, std::int32_t n_households) {
+  const std::int64_t n = n_channels > 0 ? n_channels : 0;
+  const std::int64_t h = n_households > 0 ? n_households : 0;
+  // mixer: M, the draws and z; cdf, cdf_exp_factor, log_cdf; attributes;
+  // both weights; both exponents.
+  const std::int64_t doubles = n * n + 2 * n * h + 3 * n * h + h * n_attributes + 2 * n + 2 * h;
+  return doubles * std::int64_t{sizeof(double)};
+}
 
 void viewing_market(const ViewingInputs& in, std::ptrdiff_t m, ViewingScratch& scratch,
                     const ViewingMarketValues& out) {

@@ -91,27 +91,39 @@ inline int threshold_cell(double a1, double a3, double a7) {
   return 0;
 }
 
-// The 17 leading inputs of the three viewing modules, as the model reads
-// them (inputs 2, 9, 10 and 13 are not read; the integer-valued inputs come
-// truncated and already checked against their ranges).
+// The 17 leading inputs of viewing_utility, viewing_utility_parts and
+// viewing_utility_deriv, as the model reads them, by module input number
+// (inputs 2, 9, 10 and 13 are not read; the integer-valued inputs come
+// truncated and already checked against their ranges). viewing_utility_deriv
+// reads only inputs 6, 11, 12 and 14 to 16.
 struct ViewingInputs {
-  const double* channel_attribute_coef;   // n_channels x 7, input 1
-  const double* normal_taste_weight;      // n_channels, input 3
-  const double* channel_threshold;        // n_channels x 8, input 4
-  const double* draw_mixing_matrix;       // n_channels x n_channels, input 5
-  const double* household_attributes;     // 210 x 110 x n_households x 7, input 6
-  const double* threshold_draw;           // n_channels x n_households x n_markets, input 7
-  const double* normal_draw;              // n_channels x n_households x n_markets, input 8
-  const double* market_channel_weight;    // n_markets x n_channels, input 11
-  const double* year_channel_weight;      // 11 x (n_channels - 1), input 12
-  const std::int32_t* attribute_index_a;  // n_markets, 1..210, input 14
-  const std::int32_t* attribute_index_b;  // n_markets, 1..110, input 15
-  const std::int32_t* market_year;        // n_markets, 1997..2007, input 16
-  double utility_scale;                   // input 17
-  std::int32_t n_channels;
-  std::int32_t n_households;
-  std::int32_t n_markets;
+  std::int32_t n_channels = 0;                      // n, rows of input 1
+  std::int32_t n_households = 0;                    // columns of input 2
+  std::int32_t n_markets = 0;                       // rows of input 15
+  const double* channel_attribute_coef = nullptr;   // n_channels x 7, coef, input 1
+  const double* normal_taste_weight = nullptr;      // n_channels, w, input 3
+  const double* channel_threshold = nullptr;        // n_channels x 8, input 4
+  const double* draw_mixing_matrix = nullptr;       // n_channels x n_channels, M, input 5
+  const double* household_attributes = nullptr;     // 210 x 110 x n_households x 7, a, input 6
+  const double* threshold_draw = nullptr;           // n_channels x n_households x n_markets, input 7
+  const double* normal_draw = nullptr;              // n_channels x n_households x n_markets, e, input 8
+  const double* market_channel_weight = nullptr;    // n_markets x n_channels, input 11
+  const double* year_channel_weight = nullptr;      // 11 x (n_channels - 1), input 12
+  const std::int32_t* attribute_index_a = nullptr;  // n_markets, 1..210, input 14
+  const std::int32_t* attribute_index_b = nullptr;  // n_markets, 1..110, input 15
+  const std::int32_t* market_year = nullptr;        // n_markets, 1997..2007, Y, input 16
+  double utility_scale = 0.0;                       // input 17
 };
+
+// The bytes of one worker's ViewingScratch: the scratch that the market loop
+// of viewing_utility and viewing_utility_parts holds per thread.
+std::int64_t viewing_scratch_bytes(std::int32_t n_channels, std::int32_t n_households);
+
+// Threads of a team of `team` that can take a market (each makes its scratch
+// with its first market): at most one per market.
+inline std::int64_t viewing_team_bound(int team, std::int32_t n_markets) {
+  return n_markets < team ? (n_markets > 0 ? n_markets : 0) : team;
+}
 
 // Position of a_k of household 0 in market m (0-based):
 // household_attributes(A, B, 1, 1) with A, B the market's attribute indices;
@@ -175,20 +187,20 @@ struct ViewingScratch {
 // n_channels x n_households (channel fastest, household i at i n_channels);
 // the four household values of household i sit at [i * household_stride].
 struct ViewingMarketValues {
-  double* channel_indicator;
-  double* channel_taste;
-  double* weighted_taste_1;
-  double* weighted_taste_2;
-  double* time_share_1;
-  double* time_share_2;
-  double* log_minutes_1;
-  double* log_minutes_2;
-  double* taste_total_1;
-  double* taste_total_2;
-  double* exp_viewing_utility_1;
-  double* exp_viewing_utility_2;
-  std::ptrdiff_t total_stride;    // between households in taste_total_*
-  std::ptrdiff_t utility_stride;  // between households in exp_viewing_utility_*
+  double* channel_indicator = nullptr;
+  double* channel_taste = nullptr;
+  double* weighted_taste_1 = nullptr;
+  double* weighted_taste_2 = nullptr;
+  double* time_share_1 = nullptr;
+  double* time_share_2 = nullptr;
+  double* log_minutes_1 = nullptr;
+  double* log_minutes_2 = nullptr;
+  double* taste_total_1 = nullptr;
+  double* taste_total_2 = nullptr;
+  double* exp_viewing_utility_1 = nullptr;
+  double* exp_viewing_utility_2 = nullptr;
+  std::ptrdiff_t total_stride = 1;    // between households in taste_total_*
+  std::ptrdiff_t utility_stride = 1;  // between households in exp_viewing_utility_*
 };
 
 // The viewing model of every household of market m (0-based). Leaves

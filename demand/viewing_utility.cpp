@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "common/parallel.hpp"
+#include "common/stream.hpp"
 #include "common/work.hpp"
-#include "demand/viewing_math.hpp"
 #include "demand/viewing_model.hpp"
 
 namespace demand {
@@ -35,44 +35,58 @@ struct UtilityScratch {
   frame::WorkArray<double> taste_total_1, taste_total_2;
 };
 
+// Markets on a requested team of kTeam threads, kChunk markets at a time.
+constexpr int kTeam = 12;
+constexpr int kChunk = 3000;
+
+// The module's own slabs of UtilityScratch: 8 n x h and 2 h.
+std::int64_t utility_slab_bytes(std::int32_t n_channels, std::int32_t n_households) {
+  const std::int64_t n = n_channels > 0 ? n_channels : 0;
+  const std::int64_t h = n_households > 0 ? n_households : 0;
+  return (8 * n * h + 2 * h) * std::int64_t{sizeof(double)};
+}
+
 }  // namespace
 
-void viewing_utility(
-    double* exp_viewing_utility_1, double* exp_viewing_utility_2, double* time_share_1,
-    double* time_share_2, double* exp_viewing_utility_base,
-    const double* channel_attribute_coef, const double* normal_taste_weight,
-    const double* channel_threshold, const double* draw_mixing_matrix,
-    const double* household_attributes, const double* threshold_draw,
-    const double* normal_draw, const double* market_channel_weight,
-    const double* year_channel_weight, const std::int32_t* attribute_index_a,
-    const std::int32_t* attribute_index_b, const std::int32_t* market_year,
-    double utility_scale, std::int32_t n_channels, std::int32_t n_households,
-    std::int32_t n_markets) {
-  const ViewingInputs in{channel_attribute_coef, normal_taste_weight, channel_threshold,
-                         draw_mixing_matrix,     household_attributes, threshold_draw,
-                         normal_draw,            market_channel_weight, year_channel_weight,
-                         attribute_index_a,      attribute_index_b,   market_year,
-                         utility_scale,          n_channels,          n_households,
-                         n_markets};
-  const std::ptrdiff_t markets = frame::extent(n_markets);
+std::int64_t viewing_utility_work_bytes(const ViewingInputs& in) {
+  return viewing_team_bound(kTeam, in.n_markets) *
+         (viewing_scratch_bytes(in.n_channels, in.n_households) +
+          utility_slab_bytes(in.n_channels, in.n_households));
+}
+
+void viewing_utility(const ViewingInputs& in, const ViewingUtilityOutputs& out) {
+  const std::int32_t n_channels = in.n_channels, n_households = in.n_households;
+  double* const exp_viewing_utility_1 = out.exp_viewing_utility_1;
+  double* const exp_viewing_utility_2 = out.exp_viewing_utility_2;
+  double* const time_share_1 = out.time_share_1;
+  double* const time_share_2 = out.time_share_2;
+  double* const exp_viewing_utility_base = out.exp_viewing_utility_base;
+  const std::ptrdiff_t markets = frame::extent(in.n_markets);
   const std::ptrdiff_t households = frame::extent(n_households);
   const std::ptrdiff_t cells = frame::extent(n_channels) * households;
 
   frame::parallel_for_dynamic_scratch(
-      12, 3000, markets, [&] { return UtilityScratch(in, n_channels, n_households); },
+      kTeam, kChunk, markets, [&] { return UtilityScratch(in, n_channels, n_households); },
       [&](UtilityScratch& s, std::int64_t m) {
-        const ViewingMarketValues values{
-            s.channel_indicator.data(), s.channel_taste.data(),
-            s.weighted_taste_1.data(),  s.weighted_taste_2.data(),
-            s.time_share_1.data(),      s.time_share_2.data(),
-            s.log_minutes_1.data(),     s.log_minutes_2.data(),
-            s.taste_total_1.data(),     s.taste_total_2.data(),
-            exp_viewing_utility_1 + m,  exp_viewing_utility_2 + m,
-            1,                          markets};
+        ViewingMarketValues values;
+        values.channel_indicator = s.channel_indicator.data();
+        values.channel_taste = s.channel_taste.data();
+        values.weighted_taste_1 = s.weighted_taste_1.data();
+        values.weighted_taste_2 = s.weighted_taste_2.data();
+        values.time_share_1 = s.time_share_1.data();
+        values.time_share_2 = s.time_share_2.data();
+        values.log_minutes_1 = s.log_minutes_1.data();
+        values.log_minutes_2 = s.log_minutes_2.data();
+        values.taste_total_1 = s.taste_total_1.data();
+        values.taste_total_2 = s.taste_total_2.data();
+        values.exp_viewing_utility_1 = exp_viewing_utility_1 + m;
+        values.exp_viewing_utility_2 = exp_viewing_utility_2 + m;
+        values.total_stride = 1;
+        values.utility_stride = markets;
         viewing_market(in, m, s.model, values);
-        stream_copy(time_share_1 + m * cells, s.time_share_1.data(), cells);
-        stream_copy(time_share_2 + m * cells, s.time_share_2.data(), cells);
-        stream_fence();
+        frame::stream_copy(time_share_1 + m * cells, s.time_share_1.data(), cells);
+        frame::stream_copy(time_share_2 + m * cells, s.time_share_2.data(), cells);
+        frame::stream_fence();
         for (std::ptrdiff_t i = 0; i < households; ++i)
           exp_viewing_utility_base[m + markets * i] = 1.0;
       });

@@ -22,38 +22,45 @@ struct DerivScratch {
   frame::WorkArray<double> exponent_term_1, exponent_term_2;  // n_channels: of the household
 };
 
+// Markets on a requested team of kTeam threads, kChunk markets at a time.
+constexpr int kTeam = 4;
+constexpr int kChunk = 3000;
+
 }  // namespace
 
-void viewing_utility_deriv(
-    double* exponent_derivative_1, double* exponent_derivative_2,
-    double* time_share_derivative_1, double* time_share_derivative_2,
-    double* exponent_derivative_base, const double* household_attributes,
-    const double* market_channel_weight, const double* year_channel_weight,
-    const std::int32_t* attribute_index_a, const std::int32_t* attribute_index_b,
-    const std::int32_t* market_year, ViewingParameter parameter_kind,
-    std::int32_t parameter_row, std::int32_t parameter_col, const double* channel_indicator,
-    const double* channel_taste, const double* weighted_taste_1,
-    const double* weighted_taste_2, const double* taste_total_1,
-    const double* taste_total_2, const double* time_share_1, const double* time_share_2,
-    const double* log_minutes_1, const double* log_minutes_2,
-    const double* taste_mixing_derivative, const double* neg_log_cdf,
-    std::int32_t n_channels, std::int32_t n_households, std::int32_t n_markets) {
-  const ViewingInputs in{nullptr,           nullptr,           nullptr,
-                         nullptr,           household_attributes, nullptr,
-                         nullptr,           market_channel_weight, year_channel_weight,
-                         attribute_index_a, attribute_index_b, market_year,
-                         0.0,               n_channels,        n_households,
-                         n_markets};
+void viewing_utility_deriv(const ViewingInputs& in, const ViewingSelector& parameter,
+                           const ViewingParts& parts, const ViewingDerivOutputs& out) {
+  const std::int32_t n_channels = in.n_channels;
+  const ViewingParameter parameter_kind = parameter.kind;
+  // Local copies of the arrays that the household loop reads and writes.
+  const double* const household_attributes = in.household_attributes;
+  const double* const channel_indicator = parts.channel_indicator;
+  const double* const channel_taste = parts.channel_taste;
+  const double* const weighted_taste_1 = parts.weighted_taste_1;
+  const double* const weighted_taste_2 = parts.weighted_taste_2;
+  const double* const taste_total_1 = parts.taste_total_1;
+  const double* const taste_total_2 = parts.taste_total_2;
+  const double* const time_share_1 = parts.time_share_1;
+  const double* const time_share_2 = parts.time_share_2;
+  const double* const log_minutes_1 = parts.log_minutes_1;
+  const double* const log_minutes_2 = parts.log_minutes_2;
+  const double* const taste_mixing_derivative = parts.taste_mixing_derivative;
+  const double* const neg_log_cdf = parts.neg_log_cdf;
+  double* const exponent_derivative_1 = out.exponent_derivative_1;
+  double* const exponent_derivative_2 = out.exponent_derivative_2;
+  double* const time_share_derivative_1 = out.time_share_derivative_1;
+  double* const time_share_derivative_2 = out.time_share_derivative_2;
+  double* const exponent_derivative_base = out.exponent_derivative_base;
   const std::ptrdiff_t n = frame::extent(n_channels);
-  const std::ptrdiff_t markets = frame::extent(n_markets);
-  const std::ptrdiff_t households = frame::extent(n_households);
+  const std::ptrdiff_t markets = frame::extent(in.n_markets);
+  const std::ptrdiff_t households = frame::extent(in.n_households);
   const std::ptrdiff_t cells = n * households;
-  const std::ptrdiff_t r = parameter_row, k = parameter_col;
+  const std::ptrdiff_t r = parameter.row, k = parameter.col;
   // Under kinds 2 and 3 a row outside the channels selects none.
   const bool row_selects = r >= 0 && r < n;
 
   frame::parallel_for_dynamic_scratch(
-      4, 3000, markets, [&] { return DerivScratch(n_channels); },
+      kTeam, kChunk, markets, [&] { return DerivScratch(n_channels); },
       [&](DerivScratch& s, std::int64_t m) {
         double* w1 = s.weight_1.data();
         double* w2 = s.weight_2.data();

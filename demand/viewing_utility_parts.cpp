@@ -3,35 +3,39 @@
 #include <cstddef>
 
 #include "common/parallel.hpp"
+#include "common/stream.hpp"
 #include "common/work.hpp"
-#include "demand/viewing_math.hpp"
 #include "demand/viewing_model.hpp"
 
 namespace demand {
 
-void viewing_utility_parts(
-    double* channel_indicator, double* channel_taste, double* weighted_taste_1,
-    double* weighted_taste_2, double* taste_total_1, double* taste_total_2,
-    double* exp_viewing_utility_1, double* exp_viewing_utility_2, double* time_share_1,
-    double* time_share_2, double* log_minutes_1, double* log_minutes_2,
-    double* taste_mixing_derivative, double* neg_log_cdf,
-    const double* channel_attribute_coef, const double* normal_taste_weight,
-    const double* channel_threshold, const double* draw_mixing_matrix,
-    const double* household_attributes, const double* threshold_draw,
-    const double* normal_draw, const double* market_channel_weight,
-    const double* year_channel_weight, const std::int32_t* attribute_index_a,
-    const std::int32_t* attribute_index_b, const std::int32_t* market_year,
-    double utility_scale, std::int32_t n_channels, std::int32_t n_households,
-    std::int32_t n_markets) {
-  const ViewingInputs in{channel_attribute_coef, normal_taste_weight, channel_threshold,
-                         draw_mixing_matrix,     household_attributes, threshold_draw,
-                         normal_draw,            market_channel_weight, year_channel_weight,
-                         attribute_index_a,      attribute_index_b,   market_year,
-                         utility_scale,          n_channels,          n_households,
-                         n_markets};
+namespace {
+
+// Markets on a requested team of kTeam threads, kChunk markets at a time.
+constexpr int kTeam = 12;
+constexpr int kChunk = 3000;
+
+}  // namespace
+
+std::int64_t viewing_utility_parts_work_bytes(const ViewingInputs& in) {
+  const std::int64_t n = in.n_channels > 0 ? in.n_channels : 0;
+  // ViewingScratch, density_factor and mixing_block of each thread
+  return viewing_team_bound(kTeam, in.n_markets) *
+         (viewing_scratch_bytes(in.n_channels, in.n_households) +
+          (n + n * n) * std::int64_t{sizeof(double)});
+}
+
+void viewing_utility_parts(const ViewingInputs& in, const ViewingPartsOutputs& out) {
+  const std::int32_t n_channels = in.n_channels;
+  // The arrays of the derivative loop, as local copies; the model's slabs
+  // are placed per market from `out`.
+  const double* const normal_taste_weight = in.normal_taste_weight;
+  const double* const normal_draw = in.normal_draw;
+  double* const taste_mixing_derivative = out.taste_mixing_derivative;
+  double* const neg_log_cdf = out.neg_log_cdf;
   const std::ptrdiff_t n = frame::extent(n_channels);
-  const std::ptrdiff_t markets = frame::extent(n_markets);
-  const std::ptrdiff_t households = frame::extent(n_households);
+  const std::ptrdiff_t markets = frame::extent(in.n_markets);
+  const std::ptrdiff_t households = frame::extent(in.n_households);
   const std::ptrdiff_t cells = n * households;
 
   struct PartsScratch {
@@ -41,20 +45,27 @@ void viewing_utility_parts(
   };
 
   frame::parallel_for_dynamic_scratch(
-      12, 3000, markets,
+      kTeam, kChunk, markets,
       [&] { return PartsScratch{ViewingScratch(in),
                                 frame::WorkArray<double>(n_channels),
                                 frame::WorkArray<double>(std::int64_t{n_channels} * n_channels)}; },
       [&](PartsScratch& s, std::int64_t m) {
         const std::ptrdiff_t slab = m * cells;
-        const ViewingMarketValues values{
-            channel_indicator + slab, channel_taste + slab,
-            weighted_taste_1 + slab,  weighted_taste_2 + slab,
-            time_share_1 + slab,      time_share_2 + slab,
-            log_minutes_1 + slab,     log_minutes_2 + slab,
-            taste_total_1 + m,        taste_total_2 + m,
-            exp_viewing_utility_1 + m, exp_viewing_utility_2 + m,
-            markets,                  markets};
+        ViewingMarketValues values;
+        values.channel_indicator = out.channel_indicator + slab;
+        values.channel_taste = out.channel_taste + slab;
+        values.weighted_taste_1 = out.weighted_taste_1 + slab;
+        values.weighted_taste_2 = out.weighted_taste_2 + slab;
+        values.time_share_1 = out.time_share_1 + slab;
+        values.time_share_2 = out.time_share_2 + slab;
+        values.log_minutes_1 = out.log_minutes_1 + slab;
+        values.log_minutes_2 = out.log_minutes_2 + slab;
+        values.taste_total_1 = out.taste_total_1 + m;
+        values.taste_total_2 = out.taste_total_2 + m;
+        values.exp_viewing_utility_1 = out.exp_viewing_utility_1 + m;
+        values.exp_viewing_utility_2 = out.exp_viewing_utility_2 + m;
+        values.total_stride = markets;
+        values.utility_stride = markets;
         viewing_market(in, m, s.model, values);
 
         const double* cdf = s.model.cdf.data();
@@ -79,12 +90,12 @@ void viewing_utility_parts(
             double* column = block + n * k;
             for (std::ptrdiff_t j = 0; j < n; ++j) column[j] = f[j] * ek;
           }
-          stream_copy(taste_mixing_derivative + (m * households + i) * n * n, block, n * n);
+          frame::stream_copy(taste_mixing_derivative + (m * households + i) * n * n, block, n * n);
           // neg_log_cdf(j, i, m) = 0 - log Phi(z(j))
           for (std::ptrdiff_t j = 0; j < n; ++j)
             neg_log_cdf[slab + col + j] = 0.0 - log_cdf[col + j];
         }
-        stream_fence();
+        frame::stream_fence();
       });
 }
 

@@ -14,23 +14,26 @@ void frame::gateway(Call& call) {
                     "must have at least 10 columns (one block of cell columns per "
                     "segment), but has %d",
                     indicator_cols);
-  const std::int32_t n_cell_columns = indicator_cols / 10;
-  const std::int32_t n_items = call.cols(2) / n_cell_columns;
-  const std::int32_t n_cell_rows = call.rows(1);
-  const std::int64_t cells = std::int64_t{n_cell_rows} * n_cell_columns;
+  demand::HoursInputs in;
+  in.n_cell_columns = indicator_cols / 10;
+  in.n_items = call.cols(2) / in.n_cell_columns;
+  in.n_cell_rows = call.rows(1);
+  const std::int64_t cells = std::int64_t{in.n_cell_rows} * in.n_cell_columns;
 
-  const double* indicator =
-      call.values(1, cells * 10, "n_cell_rows x (10 n_cell_columns)");
-  const double* fraction =
-      call.values(2, cells * n_items, "n_cell_rows x (n_cell_columns n_items)");
-  const double* weight = call.values(3, cells, "n_cell_rows x n_cell_columns");
+  in.segment_indicator = call.values(1, cells * 10, "n_cell_rows x (10 n_cell_columns)");
+  in.time_fraction =
+      call.values(2, cells * in.n_items, "n_cell_rows x (n_cell_columns n_items)");
+  in.cell_weight = call.values(3, cells, "n_cell_rows x n_cell_columns");
 
+  // The routine's work arrays are the per-chunk sums, one 3000th of a row
+  // count by 10 n_items, and one row of hours per thread: left out.
+  call.plan_memory({{10, in.n_items}, {cells, in.n_items}, {cells, in.n_items}});
   // The routine writes every element of all three (means, then both tables).
   using frame::Fill;
-  double* mean_hours = call.matrix(10, n_items, Fill::written_in_full);
-  double* hours_long = call.matrix(cells, n_items, Fill::written_in_full);
-  double* weight_long = call.matrix(cells, n_items, Fill::written_in_full);
+  demand::HoursOutputs out;
+  out.segment_mean_hours = call.matrix(10, in.n_items, Fill::written_in_full);
+  out.hours_long = call.matrix(cells, in.n_items, Fill::written_in_full);
+  out.weight_long = call.matrix(cells, in.n_items, Fill::written_in_full);
 
-  demand::hours_by_segment(mean_hours, hours_long, weight_long, fraction, indicator,
-                           weight, n_cell_rows, n_cell_columns, n_items);
+  demand::hours_by_segment(in, out);
 }

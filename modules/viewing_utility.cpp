@@ -12,19 +12,16 @@ void frame::gateway(Call& call) {
   const demand::ViewingDimensions d = demand::viewing_dimensions(call);
   demand::CheckedViewingInputs v;
   demand::read_viewing_inputs(call, d, true, &v);
-  const demand::ViewingInputs& in = v.in;
+  const std::int32_t n = d.n_channels, h = d.n_households, m = d.n_markets;
 
-  double* exp_viewing_utility_1 = call.matrix(d.n_markets, d.n_households);
-  double* exp_viewing_utility_2 = call.matrix(d.n_markets, d.n_households);
-  double* time_share_1 = call.array({d.n_channels, d.n_households, d.n_markets});
-  double* time_share_2 = call.array({d.n_channels, d.n_households, d.n_markets});
-  double* exp_viewing_utility_base = call.matrix(d.n_markets, d.n_households);
+  call.plan_memory({{m, h}, {m, h}, {n, h, m}, {n, h, m}, {m, h}},
+                   demand::viewing_utility_work_bytes(v.in));
+  demand::ViewingUtilityOutputs out;
+  out.exp_viewing_utility_1 = call.matrix(m, h);
+  out.exp_viewing_utility_2 = call.matrix(m, h);
+  out.time_share_1 = call.array({n, h, m});
+  out.time_share_2 = call.array({n, h, m});
+  out.exp_viewing_utility_base = call.matrix(m, h);
 
-  demand::viewing_utility(exp_viewing_utility_1, exp_viewing_utility_2, time_share_1,
-                          time_share_2, exp_viewing_utility_base, in.channel_attribute_coef,
-                          in.normal_taste_weight, in.channel_threshold, in.draw_mixing_matrix,
-                          in.household_attributes, in.threshold_draw, in.normal_draw,
-                          in.market_channel_weight, in.year_channel_weight,
-                          in.attribute_index_a, in.attribute_index_b, in.market_year,
-                          in.utility_scale, d.n_channels, d.n_households, d.n_markets);
+  demand::viewing_utility(v.in, out);
 }

@@ -24,7 +24,6 @@ void frame::gateway(Call& call) {
   const demand::ViewingDimensions d = demand::viewing_dimensions(call);
   demand::CheckedViewingInputs v;
   demand::read_viewing_inputs(call, d, false, &v);
-  const demand::ViewingInputs& in = v.in;
   const std::int32_t n = d.n_channels, h = d.n_households, m = d.n_markets;
 
   // The selector: kind 1 names two channels, kind 2 a channel (any row: one
@@ -48,36 +47,34 @@ void frame::gateway(Call& call) {
 
   const char* slab = "n_channels x n_households x n_markets";
   const char* table = "n_markets x n_households";
-  const double* channel_indicator = call.values(21, d.cells(), slab);
-  const double* channel_taste = call.values(22, d.cells(), slab);
-  const double* weighted_taste_1 = call.values(23, d.cells(), slab);
-  const double* weighted_taste_2 = call.values(24, d.cells(), slab);
-  const double* taste_total_1 = call.values(25, d.household_values(), table);
-  const double* taste_total_2 = call.values(26, d.household_values(), table);
-  const double* time_share_1 = call.values(29, d.cells(), slab);
-  const double* time_share_2 = call.values(30, d.cells(), slab);
-  const double* log_minutes_1 = call.values(31, d.cells(), slab);
-  const double* log_minutes_2 = call.values(32, d.cells(), slab);
-  const double* taste_mixing_derivative =
-      parameter == ViewingParameter::draw_mixing
-          ? call.values(33, d.cells() * n, "n_channels x n_channels x n_households x n_markets")
-          : nullptr;
-  const double* neg_log_cdf =
-      parameter == ViewingParameter::taste_weight ? call.values(34, d.cells(), slab) : nullptr;
+  demand::ViewingParts parts;
+  parts.channel_indicator = call.values(21, d.cells(), slab);
+  parts.channel_taste = call.values(22, d.cells(), slab);
+  parts.weighted_taste_1 = call.values(23, d.cells(), slab);
+  parts.weighted_taste_2 = call.values(24, d.cells(), slab);
+  parts.taste_total_1 = call.values(25, d.household_values(), table);
+  parts.taste_total_2 = call.values(26, d.household_values(), table);
+  parts.time_share_1 = call.values(29, d.cells(), slab);
+  parts.time_share_2 = call.values(30, d.cells(), slab);
+  parts.log_minutes_1 = call.values(31, d.cells(), slab);
+  parts.log_minutes_2 = call.values(32, d.cells(), slab);
+  if (parameter == ViewingParameter::draw_mixing)
+    parts.taste_mixing_derivative =
+        call.values(33, d.cells() * n, "n_channels x n_channels x n_households x n_markets");
+  if (parameter == ViewingParameter::taste_weight)
+    parts.neg_log_cdf = call.values(34, d.cells(), slab);
 
-  double* exponent_derivative_1 = call.matrix(m, h);
-  double* exponent_derivative_2 = call.matrix(m, h);
-  double* time_share_derivative_1 = call.array({n, h, m});
-  double* time_share_derivative_2 = call.array({n, h, m});
-  double* exponent_derivative_base = call.matrix(m, h);
+  // Its scratch is a few channel vectors per thread.
+  call.plan_memory({{m, h}, {m, h}, {n, h, m}, {n, h, m}, {m, h}});
+  demand::ViewingDerivOutputs out;
+  out.exponent_derivative_1 = call.matrix(m, h);
+  out.exponent_derivative_2 = call.matrix(m, h);
+  out.time_share_derivative_1 = call.array({n, h, m});
+  out.time_share_derivative_2 = call.array({n, h, m});
+  out.exponent_derivative_base = call.matrix(m, h);
 
-  demand::viewing_utility_deriv(
-      exponent_derivative_1, exponent_derivative_2, time_share_derivative_1,
-      time_share_derivative_2, exponent_derivative_base, in.household_attributes,
-      in.market_channel_weight, in.year_channel_weight, in.attribute_index_a,
-      in.attribute_index_b, in.market_year, parameter, row >= 1 && row <= n ? row - 1 : -1,
-      col - 1, channel_indicator,
-      channel_taste, weighted_taste_1, weighted_taste_2, taste_total_1, taste_total_2,
-      time_share_1, time_share_2, log_minutes_1, log_minutes_2, taste_mixing_derivative,
-      neg_log_cdf, n, h, m);
+  // r and k 0-based; under kinds 2 and 3 a row outside the channels is -1.
+  const demand::ViewingSelector selector{parameter, row >= 1 && row <= n ? row - 1 : -1,
+                                         col - 1};
+  demand::viewing_utility_deriv(v.in, selector, parts, out);
 }

@@ -23,8 +23,18 @@ Result run(const std::vector<double>& indicator, const std::vector<double>& frac
   r.mean.assign(10 * static_cast<std::size_t>(items), -1.0);
   r.hours.assign(static_cast<std::size_t>(rows) * G * items, -1.0);
   r.weight = r.hours;
-  demand::hours_by_segment(r.mean.data(), r.hours.data(), r.weight.data(), fraction.data(),
-                           indicator.data(), weight.data(), rows, G, items);
+  demand::HoursInputs in;
+  in.n_cell_rows = rows;
+  in.n_cell_columns = G;
+  in.n_items = items;
+  in.segment_indicator = indicator.data();
+  in.time_fraction = fraction.data();
+  in.cell_weight = weight.data();
+  demand::HoursOutputs out;
+  out.segment_mean_hours = r.mean.data();
+  out.hours_long = r.hours.data();
+  out.weight_long = r.weight.data();
+  demand::hours_by_segment(in, out);
   return r;
 }
 

@@ -12,6 +12,13 @@ namespace {
 
 constexpr double kUntouched = -7.0;
 
+demand::ShareDerivOutputs outputs(std::vector<double>& P, std::vector<double>& Q) {
+  demand::ShareDerivOutputs out;
+  out.share_derivative_utility = P.data();
+  out.share_derivative_scaled = Q.data();
+  return out;
+}
+
 struct Problem {
   std::int32_t n_rows, n_draws;
   double c = 0.7;
@@ -32,8 +39,18 @@ struct Problem {
   void run(std::vector<double>& P, std::vector<double>& Q) const {
     P.assign(static_cast<std::size_t>(n_rows) * n_rows, kUntouched);
     Q = P;
-    demand::share_derivs(P.data(), Q.data(), &c, x.data(), s.data(),
-                         frame::RowRangeTable(first, last), n_rows, n_draws);
+    demand::share_derivs(inputs(), outputs(P, Q));
+  }
+
+  demand::ShareDerivInputs inputs() const {
+    demand::ShareDerivInputs in;
+    in.n_rows = n_rows;
+    in.n_draws = n_draws;
+    in.scaling_coefficient = &c;
+    in.draw_factor = x.data();
+    in.draw_share = s.data();
+    in.choice_set_range = frame::RowRangeTable(first, last);
+    return in;
   }
 
   // The formulas entry by entry, terms added in draw order.
@@ -131,8 +148,10 @@ TEST(ShareDerivs, PanelEdgesOfEverySetSizeMatchThePlainLoopBitForBit) {
 TEST(ShareDerivs, NoDrawsGivesNaNInsideTheRangesAndNoRowsGivesNothing) {
   Problem p(4, 0, {1, 1, 3, 5}, {2, 2, 4, 4}, 1);
   std::vector<double> P(16, kUntouched), Q(16, kUntouched);
-  demand::share_derivs(P.data(), Q.data(), nullptr, nullptr, nullptr,
-                       frame::RowRangeTable(p.first, p.last), 4, 0);
+  demand::ShareDerivInputs no_draws;  // c, x and s are not read
+  no_draws.n_rows = 4;
+  no_draws.choice_set_range = frame::RowRangeTable(p.first, p.last);
+  demand::share_derivs(no_draws, outputs(P, Q));
   for (std::int64_t i = 0; i < 4; ++i)
     for (std::int64_t j = 0; j < 4; ++j) {
       const bool inside = j + 1 >= p.first[i] && j + 1 <= p.last[i];
@@ -142,8 +161,10 @@ TEST(ShareDerivs, NoDrawsGivesNaNInsideTheRangesAndNoRowsGivesNothing) {
         EXPECT_EQ(P[i + 4 * j], kUntouched);
       }
     }
-  demand::share_derivs(nullptr, nullptr, &p.c, nullptr, nullptr, frame::RowRangeTable(),
-                       0, 5);
+  demand::ShareDerivInputs no_rows;
+  no_rows.n_draws = 5;
+  no_rows.scaling_coefficient = &p.c;
+  demand::share_derivs(no_rows, {});
 }
 
 }  // namespace

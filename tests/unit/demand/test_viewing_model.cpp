@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "demand/viewing_math.hpp"
+#include "common/vector_math.hpp"
 #include "demand/viewing_model.hpp"
 #include "demand/viewing_utility.hpp"
 
@@ -135,15 +135,30 @@ void expect_same_market_wherever_its_draws_lie(std::int32_t n, std::int32_t hous
     std::vector<double> draws(cells + 1);
     for (std::ptrdiff_t q = 0; q < cells; ++q) draws[offset + q] = draw_storage[q];
     std::vector<double> out(4 * households + 2 * cells + households);
-    double* e1 = out.data();
-    double* e2 = e1 + households;
-    double* s1 = e2 + households;
-    double* s2 = s1 + cells;
-    double* base = s2 + cells;
-    demand::viewing_utility(e1, e2, s1, s2, base, coef.data(), weight.data(), threshold.data(),
-                            mixing.data(), attributes.data(), threshold_draw.data(),
-                            draws.data() + offset, market_weight.data(), year_weight.data(), &a,
-                            &b, &year, 0.05, n, households, markets);
+    demand::ViewingUtilityOutputs o;
+    o.exp_viewing_utility_1 = out.data();
+    o.exp_viewing_utility_2 = o.exp_viewing_utility_1 + households;
+    o.time_share_1 = o.exp_viewing_utility_2 + households;
+    o.time_share_2 = o.time_share_1 + cells;
+    o.exp_viewing_utility_base = o.time_share_2 + cells;
+    demand::ViewingInputs in;
+    in.n_channels = n;
+    in.n_households = households;
+    in.n_markets = markets;
+    in.channel_attribute_coef = coef.data();
+    in.normal_taste_weight = weight.data();
+    in.channel_threshold = threshold.data();
+    in.draw_mixing_matrix = mixing.data();
+    in.household_attributes = attributes.data();
+    in.threshold_draw = threshold_draw.data();
+    in.normal_draw = draws.data() + offset;
+    in.market_channel_weight = market_weight.data();
+    in.year_channel_weight = year_weight.data();
+    in.attribute_index_a = &a;
+    in.attribute_index_b = &b;
+    in.market_year = &year;
+    in.utility_scale = 0.05;
+    demand::viewing_utility(in, o);
     return out;
   };
   const std::vector<double> aligned = run(0), shifted = run(1);
