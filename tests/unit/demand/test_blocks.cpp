@@ -90,10 +90,23 @@ struct Problem {
   std::vector<double> solve(bool blocked, demand::FixpointReport* report = nullptr) const {
     std::vector<double> E(2 * static_cast<std::size_t>(n_rows));
     const auto run = blocked ? demand::meanutil_fixpoint_blocks : demand::meanutil_fixpoint;
-    const demand::FixpointReport r =
-        run(E.data(), start.data(), f1a.data(), f2a.data(), f1b.data(), f2b.data(),
-            base.data(), cs, ar, weight.data(), obs1.data(), obs2.data(), n_rows, n_draws,
-            demand::kMaxPasses);
+    demand::FixpointInputs in;
+    in.n_rows = n_rows;
+    in.n_draws = n_draws;
+    in.exp_mean_utility_start = start.data();
+    in.draw_factor_1a = f1a.data();
+    in.draw_factor_2a = f2a.data();
+    in.draw_factor_1b = f1b.data();
+    in.draw_factor_2b = f2b.data();
+    in.denominator_base = base.data();
+    in.choice_set_range = cs;
+    in.aggregate_range = ar;
+    in.aggregate_weight = weight.data();
+    in.observed_share_1 = obs1.data();
+    in.observed_share_2 = obs2.data();
+    demand::FixpointOutputs out;
+    out.exp_mean_utility = E.data();
+    const demand::FixpointReport r = run(in, out);
     if (report) *report = r;
     return E;
   }
