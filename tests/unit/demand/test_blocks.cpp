@@ -57,6 +57,32 @@ TEST(BlockCheck, FindsTheFirstRowThatBreaksTheBlocks) {
   }
 }
 
+// The planned work grows with the threads' block-local copies: a thread
+// holds the largest block it has solved, so with more blocks than threads
+// only the largest blocks count (12 two-row blocks of 30 here).
+TEST(BlockCheck, PlannedWorkCountsTheBlocksTheTeamCanHoldAtOnce) {
+  const std::int32_t n = 60;
+  std::vector<std::int32_t> none_first(n, 1), none_last(n, 0), one_first(n, 1),
+      one_last(n, n), pair_first, pair_last;
+  for (std::int32_t m = 0; m < n; ++m) {
+    pair_first.push_back(m / 2 * 2 + 1);
+    pair_last.push_back(m / 2 * 2 + 2);
+  }
+  const auto bytes = [&](const std::vector<std::int32_t>& first,
+                         const std::vector<std::int32_t>& last) {
+    demand::FixpointInputs in;
+    in.n_rows = n;
+    in.n_draws = 10;
+    in.aggregate_range = table(first, last);
+    return demand::meanutil_fixpoint_blocks_work_bytes(in);
+  };
+  const std::int64_t none = bytes(none_first, none_last);
+  const std::int64_t one = bytes(one_first, one_last);
+  const std::int64_t pairs = bytes(pair_first, pair_last);
+  EXPECT_GT(one, none);
+  EXPECT_EQ((pairs - none) * n, (one - none) * 24);
+}
+
 // A random share system of n_rows rows and n_draws draws with the given
 // ranges; solve() runs either fixed point on it.
 struct Problem {
