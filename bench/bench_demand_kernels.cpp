@@ -73,14 +73,26 @@ struct BlocksBench {
 
 void BM_meanutil_fixpoint_blocks(benchmark::State& state) {
   static const BlocksBench p;
+  demand::FixpointInputs in;
+  in.n_rows = BlocksBench::n;
+  in.n_draws = BlocksBench::d;
+  in.exp_mean_utility_start = p.E0.data();
+  in.draw_factor_1a = p.f1a.data();
+  in.draw_factor_2a = p.f2a.data();
+  in.draw_factor_1b = p.f1b.data();
+  in.draw_factor_2b = p.f2b.data();
+  in.denominator_base = p.base.data();
+  in.choice_set_range = p.ranges;
+  in.aggregate_range = p.ranges;
+  in.aggregate_weight = p.w.data();
+  in.observed_share_1 = p.obs1.data();
+  in.observed_share_2 = p.obs2.data();
   std::vector<double> E(2 * BlocksBench::n);
+  demand::FixpointOutputs out;
+  out.exp_mean_utility = E.data();
   std::int64_t passes = 0;
   for (auto _ : state) {
-    passes = demand::meanutil_fixpoint_blocks(
-                 E.data(), p.E0.data(), p.f1a.data(), p.f2a.data(), p.f1b.data(),
-                 p.f2b.data(), p.base.data(), p.ranges, p.ranges, p.w.data(), p.obs1.data(),
-                 p.obs2.data(), BlocksBench::n, BlocksBench::d)
-                 .passes;
+    passes = demand::meanutil_fixpoint_blocks(in, out).passes;
     benchmark::DoNotOptimize(E.data());
   }
   state.counters["passes"] = static_cast<double>(passes);

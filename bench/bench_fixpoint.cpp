@@ -40,20 +40,34 @@ struct FixpointBench {
       last.push_back(i / set * set + set);
     }
   }
-  demand::FixpointReport run(std::vector<double>& E) const {
-    return demand::meanutil_fixpoint(E.data(), E0.data(), f1a.data(), f2a.data(), f1b.data(),
-                                      f2b.data(), base.data(), frame::RowRangeTable(first, last),
-                                      frame::RowRangeTable(first, last), w.data(), obs1.data(),
-                                      obs2.data(), n, d);
+  demand::FixpointInputs inputs() const {
+    demand::FixpointInputs in;
+    in.n_rows = n;
+    in.n_draws = d;
+    in.exp_mean_utility_start = E0.data();
+    in.draw_factor_1a = f1a.data();
+    in.draw_factor_2a = f2a.data();
+    in.draw_factor_1b = f1b.data();
+    in.draw_factor_2b = f2b.data();
+    in.denominator_base = base.data();
+    in.choice_set_range = frame::RowRangeTable(first, last);
+    in.aggregate_range = frame::RowRangeTable(first, last);
+    in.aggregate_weight = w.data();
+    in.observed_share_1 = obs1.data();
+    in.observed_share_2 = obs2.data();
+    return in;
   }
 };
 
 void BM_meanutil_fixpoint(benchmark::State& state) {
   static const FixpointBench problem;
+  static const demand::FixpointInputs in = problem.inputs();
   std::vector<double> E(2 * FixpointBench::n);
+  demand::FixpointOutputs out;
+  out.exp_mean_utility = E.data();
   std::int64_t passes = 0;
   for (auto _ : state) {
-    passes = problem.run(E).passes;
+    passes = demand::meanutil_fixpoint(in, out).passes;
     benchmark::DoNotOptimize(E.data());
   }
   state.counters["passes"] = static_cast<double>(passes);

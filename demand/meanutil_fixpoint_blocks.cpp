@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <limits>
+#include <functional>
+#include <queue>
 #include <vector>
 
 #include "common/interrupt.hpp"
@@ -47,7 +48,6 @@ struct BlockScratch {
   std::vector<double> u1;                        // u1(., r) of the current draw
   std::vector<double> set_sum;                   // choice-set sum of u1 per row, draw r
   std::vector<double> mean_share_1, mean_share_2;
-  std::vector<double> next_1, next_2;
   // Runs of consecutive rows that share one choice set, block-relative:
   // rows [row_begin, row_end) sum u1 over [sum_begin, sum_end).
   struct Run {
@@ -56,22 +56,25 @@ struct BlockScratch {
   std::vector<Run> runs;
 };
 
-struct BlockResult {
-  std::int64_t passes;
-  bool capped;
-  double last_change;
-};
+// Bytes of a thread's BlockScratch after a block of len rows.
+std::int64_t block_scratch_bytes(std::int64_t len, std::int64_t draws) {
+  return len * (static_cast<std::int64_t>(sizeof(double)) * (3 * draws + 4) +
+                static_cast<std::int64_t>(sizeof(BlockScratch::Run)));
+}
+
+// Rows of the block that starts at row m (0-based), or -1 when m starts none.
+std::ptrdiff_t block_length(const frame::RowRangeTable& aggregate_range, std::int64_t m) {
+  const auto i = static_cast<std::int32_t>(m);
+  if (aggregate_range.first(i) != i + 1) return -1;
+  return std::max<std::int64_t>(0, aggregate_range.end(i) - m);
+}
 
 // Iterates the block of rows [f, f + len) to its own stopping test.
-BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
-                        double* exp_mean_utility, const double* draw_factor_1a,
-                        const double* draw_factor_2a, const double* draw_factor_1b,
-                        const double* draw_factor_2b, const double* denominator_base,
-                        const frame::RowRangeTable& choice_set_range,
-                        const frame::RowRangeTable& aggregate_range,
-                        const double* aggregate_weight, const double* observed_share_1,
-                        const double* observed_share_2, std::ptrdiff_t rows,
-                        std::ptrdiff_t draws, std::int64_t max_passes) {
+IterationEnd solve_block(BlockScratch& s, const FixpointInputs& in,
+                         const FixpointOutputs& out, std::ptrdiff_t f, std::ptrdiff_t len) {
+  const std::ptrdiff_t rows = frame::extent(in.n_rows);
+  const std::ptrdiff_t draws = frame::extent(in.n_draws);
+  const frame::RowRangeTable& choice_set_range = in.choice_set_range;
   const std::ptrdiff_t cells = len * draws;
   s.factor_1.resize(cells);
   s.factor_2.resize(cells);
@@ -80,19 +83,14 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
   s.set_sum.resize(len);
   s.mean_share_1.resize(len);
   s.mean_share_2.resize(len);
-  s.next_1.resize(len);
-  s.next_2.resize(len);
 
   // The draw factors and the base do not change across passes: the block's
-  // rows of f1a f1b, f2a f2b and base are gathered once, and
-  // u = (f_a f_b) E keeps the left-to-right product.
+  // rows of f1a f1b, f2a f2b and base are gathered once.
   for (std::ptrdiff_t r = 0; r < draws; ++r) {
-    const std::ptrdiff_t in = r * rows + f, out = r * len;
-    for (std::ptrdiff_t k = 0; k < len; ++k) {
-      s.factor_1[out + k] = draw_factor_1a[in + k] * draw_factor_1b[in + k];
-      s.factor_2[out + k] = draw_factor_2a[in + k] * draw_factor_2b[in + k];
-      s.base[out + k] = denominator_base[in + k];
-    }
+    draw_factor_products(in, r, f, len, s.factor_1.data() + r * len,
+                         s.factor_2.data() + r * len);
+    const double* base = in.denominator_base + r * rows + f;
+    std::copy(base, base + len, s.base.data() + r * len);
   }
   s.runs.clear();
   for (std::ptrdiff_t k = 0; k < len; ++k) {
@@ -108,15 +106,10 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
       s.runs.push_back({k, k + 1, b, e});
   }
 
-  double* E1 = exp_mean_utility + f;
-  double* E2 = exp_mean_utility + rows + f;
+  const double* E1 = out.exp_mean_utility + f;
+  const double* E2 = out.exp_mean_utility + rows + f;
   const double draws_count = static_cast<double>(draws);
-  BlockResult result{0, false, 0.0};
-  for (;;) {
-    // Between passes: the calling thread asks the host, every thread stops
-    // once it has said yes.
-    frame::poll_interrupt();
-    ++result.passes;
+  return iterate_passes(in.max_passes, [&] {
     double* sum_1 = s.mean_share_1.data();
     double* sum_2 = s.mean_share_2.data();
     std::fill(sum_1, sum_1 + len, 0.0);
@@ -139,39 +132,9 @@ BlockResult solve_block(BlockScratch& s, std::ptrdiff_t f, std::ptrdiff_t len,
       sum_1[k] /= draws_count;  // S1 = sum_r s1 / n_draws
       sum_2[k] /= draws_count;  // S2 = sum_r s2 / n_draws
     }
-    const double* mean_share_2 = sum_2;
-
-    double max_change = len ? -std::numeric_limits<double>::infinity() : no_rows_change();
-    std::int64_t agg_begin = 0, agg_end = -1;
-    double aggregate_share_2 = 0.0;
-    for (std::ptrdiff_t k = 0; k < len; ++k) {
-      const auto m = static_cast<std::int32_t>(f + k);
-      const std::int64_t b = aggregate_range.begin(m);
-      const std::int64_t e = aggregate_range.end(m);
-      if (b != agg_begin || e != agg_end) {
-        // A2(k) = sum_{j in aggregate(k)} w(j) S2(j), ascending; 0 when empty
-        aggregate_share_2 = 0.0;
-        for (std::int64_t j = b; j < e; ++j)
-          aggregate_share_2 += aggregate_weight[j] * mean_share_2[j - f];
-        agg_begin = b;
-        agg_end = e;
-      }
-      const double e1 = E1[k], e2 = E2[k];
-      s.next_1[k] = e1 * (observed_share_1[f + k] / sum_1[k]);     // E1 (obs1 / S1)
-      s.next_2[k] = e2 * (observed_share_2[f + k] / aggregate_share_2);  // E2 (obs2 / A2)
-      fold_log_change(s.next_1[k], e1, &max_change);
-    }
-    std::copy(s.next_1.begin(), s.next_1.begin() + len, E1);
-    std::copy(s.next_2.begin(), s.next_2.begin() + len, E2);
-
-    if (!(max_change > kFixpointTolerance)) break;
-    if (result.passes >= max_passes) {
-      result.capped = true;
-      result.last_change = max_change;
-      break;
-    }
-  }
-  return result;
+    // Every row of the block is updated, whatever its values.
+    return update_exp_mean_utility(in, out, f, len, sum_1, sum_2, SmallRows::updated);
+  });
 }
 
 }  // namespace
@@ -219,17 +182,32 @@ BlockFault find_block_fault(const frame::RowRangeTable& choice_set_range,
   return fault;
 }
 
-FixpointReport meanutil_fixpoint_blocks(
-    double* exp_mean_utility, const double* exp_mean_utility_start,
-    const double* draw_factor_1a, const double* draw_factor_2a,
-    const double* draw_factor_1b, const double* draw_factor_2b,
-    const double* denominator_base, const frame::RowRangeTable& choice_set_range,
-    const frame::RowRangeTable& aggregate_range, const double* aggregate_weight,
-    const double* observed_share_1, const double* observed_share_2, std::int32_t n_rows,
-    std::int32_t n_draws, std::int64_t max_passes) {
-  const std::ptrdiff_t rows = frame::extent(n_rows);
-  const std::ptrdiff_t draws = frame::extent(n_draws);
-  std::copy(exp_mean_utility_start, exp_mean_utility_start + 2 * rows, exp_mean_utility);
+std::int64_t meanutil_fixpoint_blocks_work_bytes(const FixpointInputs& in) {
+  const std::int64_t rows = frame::extent(in.n_rows);
+  const std::int64_t draws = frame::extent(in.n_draws);
+  // A thread's scratch is sized by the largest block it has solved, and no
+  // two threads solve the same block: at most the kTeam largest blocks.
+  std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<>> largest;
+  for (std::int64_t m = 0; m < rows; ++m) {
+    const std::int64_t len = block_length(in.aggregate_range, m);
+    if (len <= 0) continue;
+    if (static_cast<int>(largest.size()) < kTeam) {
+      largest.push(len);
+    } else if (len > largest.top()) {
+      largest.pop();
+      largest.push(len);
+    }
+  }
+  std::int64_t bytes = rows * static_cast<std::int64_t>(sizeof(std::int64_t) +
+                                                         sizeof(unsigned char) + sizeof(double));
+  for (; !largest.empty(); largest.pop()) bytes += block_scratch_bytes(largest.top(), draws);
+  return bytes;
+}
+
+FixpointReport meanutil_fixpoint_blocks(const FixpointInputs& in, const FixpointOutputs& out) {
+  const std::ptrdiff_t rows = frame::extent(in.n_rows);
+  std::copy(in.exp_mean_utility_start, in.exp_mean_utility_start + 2 * rows,
+            out.exp_mean_utility);
 
   // Iteration m writes only entry m of these: the outcome of the block that
   // starts at row m (0 passes where no block starts).
@@ -242,17 +220,12 @@ FixpointReport meanutil_fixpoint_blocks(
       [&](BlockScratch& scratch, std::int64_t m) {
         block_passes[m] = 0;
         block_capped[m] = 0;
-        const auto i = static_cast<std::int32_t>(m);
-        if (aggregate_range.first(i) != i + 1) return;  // row m starts no block
-        const std::ptrdiff_t len = std::max<std::int64_t>(0, aggregate_range.end(i) - m);
-        const BlockResult result = solve_block(
-            scratch, m, len, exp_mean_utility, draw_factor_1a, draw_factor_2a,
-            draw_factor_1b, draw_factor_2b, denominator_base, choice_set_range,
-            aggregate_range, aggregate_weight, observed_share_1, observed_share_2, rows,
-            draws, max_passes);
-        block_passes[m] = result.passes;
-        block_capped[m] = result.capped;
-        block_change[m] = result.last_change;
+        const std::ptrdiff_t len = block_length(in.aggregate_range, m);
+        if (len < 0) return;  // row m starts no block
+        const IterationEnd end = solve_block(scratch, in, out, m, len);
+        block_passes[m] = end.passes;
+        block_capped[m] = end.capped;
+        block_change[m] = end.last_change;
       });
 
   FixpointReport report;
@@ -267,7 +240,7 @@ FixpointReport meanutil_fixpoint_blocks(
       ++report.capped;
     }
   }
-  report.non_finite_rows = count_non_finite_rows(exp_mean_utility, n_rows);
+  report.non_finite_rows = count_non_finite_rows(out.exp_mean_utility, in.n_rows);
   return report;
 }
 

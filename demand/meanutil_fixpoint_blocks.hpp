@@ -42,21 +42,10 @@ BlockFault find_block_fault(const frame::RowRangeTable& choice_set_range,
 // pass cap. Every row of a block is updated, whatever its values. The blocks
 // must be sound (find_block_fault). The report counts the blocks, the passes
 // of the longest block and the blocks stopped at the cap.
-FixpointReport meanutil_fixpoint_blocks(
-    double* exp_mean_utility,               // n_rows x 2, output 1
-    const double* exp_mean_utility_start,   // n_rows x 2, input 1
-    const double* draw_factor_1a,           // n_rows x n_draws, input 2
-    const double* draw_factor_2a,           // n_rows x n_draws, input 3
-    const double* draw_factor_1b,           // n_rows x n_draws, input 4
-    const double* draw_factor_2b,           // n_rows x n_draws, input 5
-    const double* denominator_base,         // n_rows x n_draws, input 7
-    const frame::RowRangeTable& choice_set_range,  // n_rows ranges, input 8
-    const frame::RowRangeTable& aggregate_range,   // n_rows ranges, input 9
-    const double* aggregate_weight,         // up to the largest aggregate row, input 10
-    const double* observed_share_1,         // n_rows, input 11
-    const double* observed_share_2,         // n_rows, input 12
-    std::int32_t n_rows,
-    std::int32_t n_draws,
-    std::int64_t max_passes = kMaxPasses);  // pass cap per block
+FixpointReport meanutil_fixpoint_blocks(const FixpointInputs& in, const FixpointOutputs& out);
+
+// Bytes of the work arrays meanutil_fixpoint_blocks holds for these inputs
+// at most: the outcome per row, and the block-local copies of the threads.
+std::int64_t meanutil_fixpoint_blocks_work_bytes(const FixpointInputs& in);
 
 }  // namespace demand

@@ -9,19 +9,15 @@ const frame::ModuleInfo frame::module_info = {"meanutil_fixpoint", 1,
 
 void frame::gateway(Call& call) {
   const demand::FixpointInputs in = demand::read_fixpoint_inputs(call);
-  const std::int32_t n_rows = in.n_rows;
+  const demand::FixpointOutputs out =
+      demand::create_fixpoint_output(call, in, demand::meanutil_fixpoint_work_bytes(in));
 
-  double* exp_mean_utility = call.matrix(n_rows, 2);
-
-  const demand::FixpointReport report = demand::meanutil_fixpoint(
-      exp_mean_utility, in.start, in.f1a, in.f2a, in.f1b, in.f2b, in.base,
-      in.choice_set_range, in.aggregate_range, in.weight, in.obs1, in.obs2, n_rows,
-      in.n_draws);
+  const demand::FixpointReport report = demand::meanutil_fixpoint(in, out);
 
   if (report.capped)
     call.warn(Reason::notConverged,
               "stopped after %lld passes with a largest log change of %g (tolerance %g)",
               static_cast<long long>(report.passes), report.last_change,
               demand::kFixpointTolerance);
-  demand::warn_non_finite_rows(call, report, n_rows);
+  demand::warn_non_finite_rows(call, report, in.n_rows);
 }

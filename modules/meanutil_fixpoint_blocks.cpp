@@ -9,13 +9,12 @@ const frame::ModuleInfo frame::module_info = {"meanutil_fixpoint_blocks", 1,
 
 void frame::gateway(Call& call) {
   const demand::FixpointInputs in = demand::read_fixpoint_inputs(call);
-  const std::int32_t n_rows = in.n_rows;
 
   // Blocks are solved on different threads: they must not overlap, and the
   // rows of a block must name only rows of the same block.
   using Kind = demand::BlockFault::Kind;
   const demand::BlockFault fault =
-      demand::find_block_fault(in.choice_set_range, in.aggregate_range, n_rows);
+      demand::find_block_fault(in.choice_set_range, in.aggregate_range, in.n_rows);
   if (fault.kind == Kind::overlap)
     call.fail_input(9, Reason::badBlocks,
                     "row %d starts the block of rows %d to %d, which overlaps the block of "
@@ -28,12 +27,10 @@ void frame::gateway(Call& call) {
                     fault.row, fault.named_first, fault.named_last, fault.block_first,
                     fault.block_last);
 
-  double* exp_mean_utility = call.matrix(n_rows, 2);
+  const demand::FixpointOutputs out = demand::create_fixpoint_output(
+      call, in, demand::meanutil_fixpoint_blocks_work_bytes(in));
 
-  const demand::FixpointReport report = demand::meanutil_fixpoint_blocks(
-      exp_mean_utility, in.start, in.f1a, in.f2a, in.f1b, in.f2b, in.base,
-      in.choice_set_range, in.aggregate_range, in.weight, in.obs1, in.obs2, n_rows,
-      in.n_draws);
+  const demand::FixpointReport report = demand::meanutil_fixpoint_blocks(in, out);
 
   if (report.capped)
     call.warn(Reason::notConverged,
@@ -42,5 +39,5 @@ void frame::gateway(Call& call) {
               static_cast<long long>(report.capped), static_cast<long long>(report.blocks),
               static_cast<long long>(demand::kMaxPasses), report.last_change,
               demand::kFixpointTolerance);
-  demand::warn_non_finite_rows(call, report, n_rows);
+  demand::warn_non_finite_rows(call, report, in.n_rows);
 }

@@ -57,6 +57,32 @@ TEST(BlockCheck, FindsTheFirstRowThatBreaksTheBlocks) {
   }
 }
 
+// The planned work grows with the threads' block-local copies: a thread
+// holds the largest block it has solved, so with more blocks than threads
+// only the largest blocks count (12 two-row blocks of 30 here).
+TEST(BlockCheck, PlannedWorkCountsTheBlocksTheTeamCanHoldAtOnce) {
+  const std::int32_t n = 60;
+  std::vector<std::int32_t> none_first(n, 1), none_last(n, 0), one_first(n, 1),
+      one_last(n, n), pair_first, pair_last;
+  for (std::int32_t m = 0; m < n; ++m) {
+    pair_first.push_back(m / 2 * 2 + 1);
+    pair_last.push_back(m / 2 * 2 + 2);
+  }
+  const auto bytes = [&](const std::vector<std::int32_t>& first,
+                         const std::vector<std::int32_t>& last) {
+    demand::FixpointInputs in;
+    in.n_rows = n;
+    in.n_draws = 10;
+    in.aggregate_range = table(first, last);
+    return demand::meanutil_fixpoint_blocks_work_bytes(in);
+  };
+  const std::int64_t none = bytes(none_first, none_last);
+  const std::int64_t one = bytes(one_first, one_last);
+  const std::int64_t pairs = bytes(pair_first, pair_last);
+  EXPECT_GT(one, none);
+  EXPECT_EQ((pairs - none) * n, (one - none) * 24);
+}
+
 // A random share system of n_rows rows and n_draws draws with the given
 // ranges; solve() runs either fixed point on it.
 struct Problem {
@@ -90,10 +116,23 @@ struct Problem {
   std::vector<double> solve(bool blocked, demand::FixpointReport* report = nullptr) const {
     std::vector<double> E(2 * static_cast<std::size_t>(n_rows));
     const auto run = blocked ? demand::meanutil_fixpoint_blocks : demand::meanutil_fixpoint;
-    const demand::FixpointReport r =
-        run(E.data(), start.data(), f1a.data(), f2a.data(), f1b.data(), f2b.data(),
-            base.data(), cs, ar, weight.data(), obs1.data(), obs2.data(), n_rows, n_draws,
-            demand::kMaxPasses);
+    demand::FixpointInputs in;
+    in.n_rows = n_rows;
+    in.n_draws = n_draws;
+    in.exp_mean_utility_start = start.data();
+    in.draw_factor_1a = f1a.data();
+    in.draw_factor_2a = f2a.data();
+    in.draw_factor_1b = f1b.data();
+    in.draw_factor_2b = f2b.data();
+    in.denominator_base = base.data();
+    in.choice_set_range = cs;
+    in.aggregate_range = ar;
+    in.aggregate_weight = weight.data();
+    in.observed_share_1 = obs1.data();
+    in.observed_share_2 = obs2.data();
+    demand::FixpointOutputs out;
+    out.exp_mean_utility = E.data();
+    const demand::FixpointReport r = run(in, out);
     if (report) *report = r;
     return E;
   }

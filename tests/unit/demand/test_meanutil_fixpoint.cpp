@@ -26,10 +26,24 @@ struct Problem {
   demand::FixpointReport solve(std::vector<double>& E,
                                std::int64_t max_passes = demand::kMaxPasses) const {
     E.assign(2 * n, -7.0);
-    return demand::meanutil_fixpoint(
-        E.data(), E0.data(), f1a.data(), f2a.data(), f1b.data(), f2b.data(), base.data(),
-        frame::RowRangeTable(cs_first, cs_last), frame::RowRangeTable(ag_first, ag_last),
-        w.data(), obs1.data(), obs2.data(), n, d, max_passes);
+    demand::FixpointInputs in;
+    in.n_rows = n;
+    in.n_draws = d;
+    in.exp_mean_utility_start = E0.data();
+    in.draw_factor_1a = f1a.data();
+    in.draw_factor_2a = f2a.data();
+    in.draw_factor_1b = f1b.data();
+    in.draw_factor_2b = f2b.data();
+    in.denominator_base = base.data();
+    in.choice_set_range = frame::RowRangeTable(cs_first, cs_last);
+    in.aggregate_range = frame::RowRangeTable(ag_first, ag_last);
+    in.aggregate_weight = w.data();
+    in.observed_share_1 = obs1.data();
+    in.observed_share_2 = obs2.data();
+    in.max_passes = max_passes;
+    demand::FixpointOutputs out;
+    out.exp_mean_utility = E.data();
+    return demand::meanutil_fixpoint(in, out);
   }
 };
 
