@@ -89,7 +89,8 @@ void expect_near_rel(const std::vector<double>& got, const std::vector<double>& 
 }
 
 TEST(MenuViewing, MatchesTheTermByTermFormulaForBothPopulations) {
-  // Row counts around the block length (32), more than 50 channels, one bundle.
+  // Row counts around whole tiles of G (kTileRows: 16 rows on AVX2, 32 under
+  // AVX-512), more than 50 channels, one bundle.
   const struct { std::int32_t ra, rb, ch, nb; } cases[] = {
       {31, 33, 49, 7}, {64, 5, 3, 20}, {1, 97, 55, 1}, {130, 70, 49, 50}};
   std::uint32_t seed = 1;
