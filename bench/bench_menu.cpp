@@ -29,10 +29,22 @@ void BM_menu_viewing(benchmark::State& state) {
   const auto vw_b = uniform(std::size_t(rows) * 50, gen);
   const auto bundle_channels = uniform(std::size_t(bundles) * channels, gen);
   std::vector<double> view_a(std::size_t(rows) * channels), view_b(view_a.size());
+  menu::MenuViewingInputs in;
+  in.n_channels = channels;
+  in.n_rows_a = rows;
+  in.n_rows_b = rows;
+  in.n_bundles = bundles;
+  in.carriage = carriage.data();
+  in.shares_a = shares_a.data();
+  in.shares_b = shares_b.data();
+  in.viewing_weights_a = vw_a.data();
+  in.viewing_weights_b = vw_b.data();
+  in.bundle_channels = bundle_channels.data();
+  menu::MenuViewingOutputs out;
+  out.expected_viewing_a = view_a.data();
+  out.expected_viewing_b = view_b.data();
   for (auto _ : state) {
-    menu::menu_viewing(view_a.data(), view_b.data(), carriage.data(), shares_a.data(),
-                       shares_b.data(), vw_a.data(), vw_b.data(), bundle_channels.data(),
-                       channels, rows, rows, bundles);
+    menu::menu_viewing(in, out);
     benchmark::DoNotOptimize(view_b.data());
   }
 }

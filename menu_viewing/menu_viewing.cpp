@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "common/market.hpp"
 #include "common/parallel.hpp"
 #include "common/tile_sums.hpp"
 #include "common/work.hpp"
@@ -12,11 +13,8 @@ namespace menu {
 
 namespace {
 
-// 0-based carriage columns of the three firm slots of each population.
-constexpr std::int32_t kFirmSetA[3] = {0, 2, 3};  // firms 1, 3, 4
-constexpr std::int32_t kFirmSetB[3] = {1, 2, 3};  // firms 2, 3, 4
-
 using frame::kTileRows;
+using market::kSlots;
 
 // Terms t whose denominator sums run together over the channels of a tile.
 constexpr int kTermGroup = frame::kTileTerms;
@@ -45,6 +43,15 @@ void tiles_times_column(const double* g, std::ptrdiff_t tile_size, const double*
     for (std::ptrdiff_t l = 0; l < kTileRegs; ++l) frame::store(total[m] + l * kWidth, acc[m][l]);
 }
 
+// Values of the work arrays: C, and G in whole tiles of the larger population
+// that is computed.
+std::ptrdiff_t channel_weight_size(std::ptrdiff_t channels, std::ptrdiff_t bundles) {
+  return kSlots * bundles * channels;
+}
+std::ptrdiff_t weighted_share_size(std::ptrdiff_t rows, std::ptrdiff_t bundles) {
+  return (rows + kTileRows - 1) / kTileRows * kTileRows * kSlots * bundles;
+}
+
 // One population's expected viewing, written into view (rows x n_channels).
 //
 // The channel terms c(k, j, s) x vw(r, k) only feed the denominators and the
@@ -60,18 +67,21 @@ void population_viewing(double* view,                    // rows x n_channels
                         const double* shares,            // rows x n_bundles x 3
                         const double* viewing_weights,   // rows x max(50, n_channels)
                         const double* carriage,          // n_channels x 4
-                        const std::int32_t* firm_set,    // 3 carriage columns
+                        market::Population population,   // firm slots f_s of carriage
                         const double* bundle_channels,   // n_bundles x n_channels
                         std::ptrdiff_t channels, std::ptrdiff_t rows,
                         std::ptrdiff_t bundles,
                         double* channel_weight,          // 3 n_bundles x n_channels, work
                         double* weighted_share) {        // tiles x kTileRows x 3 n_bundles, work
-  const std::ptrdiff_t terms = 3 * bundles;
+  const std::ptrdiff_t terms = kSlots * bundles;
   double* const C = channel_weight;
   double* const G = weighted_share;
+  const double* slot_carriage[kSlots];  // carriage(:, f_s), slot index s - 1
+  for (int s = 0; s < kSlots; ++s)
+    slot_carriage[s] = carriage + channels * market::firm_column(population, s);
   for (std::ptrdiff_t k = 0; k < channels; ++k)
-    for (int s = 0; s < 3; ++s) {
-      const double carried = carriage[k + channels * firm_set[s]];
+    for (int s = 0; s < kSlots; ++s) {
+      const double carried = slot_carriage[s][k];
       double* c = C + k * terms + s * bundles;
       const double* b = bundle_channels + k * bundles;
       for (std::ptrdiff_t j = 0; j < bundles; ++j) c[j] = carried * b[j];  // carriage(k, f_s) x bundle_channels(j, k)
@@ -80,8 +90,11 @@ void population_viewing(double* view,                    // rows x n_channels
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
   const std::ptrdiff_t tile_size = kTileRows * terms;
   const std::ptrdiff_t grouped = terms - terms % kTermGroup;
+  // Each loop does one multiply-add per (r, t, k), reading vw(r, k) or G(r, t).
+  const frame::LoopWork work{frame::LoopKind::streaming, rows * terms * channels};
 
-  // Denominators and share-weighted reciprocals G, one tile of rows per iteration.
+  // Denominators and share-weighted reciprocals G, one tile of rows per
+  // iteration, on the runtime's default team, schedule(static).
   frame::parallel_for_static(tiles, [&](std::int64_t tile) {
     const std::ptrdiff_t lo = tile * kTileRows;
     const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
@@ -105,9 +118,10 @@ void population_viewing(double* view,                    // rows x n_channels
         g[t * kTileRows + r] = sh[t * rows + r] / (sum[0][r] + w50[r]);
       for (std::ptrdiff_t r = n; r < kTileRows; ++r) g[t * kTileRows + r] = 0.0;
     }
-  });
+  }, work);
 
-  // view(:, k) = vw(:, k) x (G C(:, k)), one channel per iteration.
+  // view(:, k) = vw(:, k) x (G C(:, k)), one channel per iteration, on the
+  // runtime's default team, schedule(static).
   frame::parallel_for_static(channels, [&](std::int64_t k) {
     const double* c = C + k * terms;
     const double* w = viewing_weights + k * rows;
@@ -128,39 +142,45 @@ void population_viewing(double* view,                    // rows x n_channels
       const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
       for (std::ptrdiff_t r = 0; r < n; ++r) v[lo + r] = w[lo + r] * total[0][r];
     }
-  });
+  }, work);
 }
 
 }  // namespace
 
-void menu_viewing(double* expected_viewing_a, double* expected_viewing_b,
-                  const double* carriage, const double* shares_a, const double* shares_b,
-                  const double* viewing_weights_a, const double* viewing_weights_b,
-                  const double* bundle_channels, std::int32_t n_channels,
-                  std::int32_t n_rows_a, std::int32_t n_rows_b, std::int32_t n_bundles) {
-  const std::ptrdiff_t channels = frame::extent(n_channels);
-  const std::ptrdiff_t rows_a = frame::extent(n_rows_a);
-  const std::ptrdiff_t rows_b = frame::extent(n_rows_b);
-  const std::ptrdiff_t bundles = frame::extent(n_bundles);
+std::int64_t menu_viewing_work_bytes(const MenuViewingInputs& in) {
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
+  if (bundles == 0 || channels == 0) return 0;
+  const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
+  const std::ptrdiff_t rows =
+      in.shares_a ? std::max(frame::extent(in.n_rows_a), rows_b) : rows_b;
+  return std::int64_t{sizeof(double)} *
+         (channel_weight_size(channels, bundles) + weighted_share_size(rows, bundles));
+}
+
+void menu_viewing(const MenuViewingInputs& in, const MenuViewingOutputs& out) {
+  const std::ptrdiff_t channels = frame::extent(in.n_channels);
+  const std::ptrdiff_t rows_a = frame::extent(in.n_rows_a);
+  const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
+  const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
   // No bundles, no subscription: both outputs keep the 0.0 they were created with.
   if (bundles == 0 || channels == 0) return;
 
-  if (!shares_a)
-    std::fill(expected_viewing_a, expected_viewing_a + rows_a * channels,
+  if (!in.shares_a)
+    std::fill(out.expected_viewing_a, out.expected_viewing_a + rows_a * channels,
               std::numeric_limits<double>::quiet_NaN());
 
-  frame::WorkArray<double> channel_weight(3 * bundles * channels);
-  const std::ptrdiff_t rows = shares_a ? std::max(rows_a, rows_b) : rows_b;
-  frame::WorkArray<double> weighted_share((rows + kTileRows - 1) / kTileRows * kTileRows * 3 *
-                                          bundles);
+  frame::WorkArray<double> channel_weight(channel_weight_size(channels, bundles));
+  const std::ptrdiff_t rows = in.shares_a ? std::max(rows_a, rows_b) : rows_b;
+  frame::WorkArray<double> weighted_share(weighted_share_size(rows, bundles));
 
-  if (shares_a)
-    population_viewing(expected_viewing_a, shares_a, viewing_weights_a, carriage,
-                       kFirmSetA, bundle_channels, channels, rows_a, bundles,
+  if (in.shares_a)
+    population_viewing(out.expected_viewing_a, in.shares_a, in.viewing_weights_a, in.carriage,
+                       market::Population::a, in.bundle_channels, channels, rows_a, bundles,
                        channel_weight.data(), weighted_share.data());
-  population_viewing(expected_viewing_b, shares_b, viewing_weights_b, carriage, kFirmSetB,
-                     bundle_channels, channels, rows_b, bundles, channel_weight.data(),
-                     weighted_share.data());
+  population_viewing(out.expected_viewing_b, in.shares_b, in.viewing_weights_b, in.carriage,
+                     market::Population::b, in.bundle_channels, channels, rows_b, bundles,
+                     channel_weight.data(), weighted_share.data());
 }
 
 }  // namespace menu

@@ -63,10 +63,21 @@ void run(const Problem& p, bool with_a, std::vector<double>* view_a,
          std::vector<double>* view_b) {
   view_a->assign(std::size_t(p.rows_a) * p.channels, 0.0);
   view_b->assign(std::size_t(p.rows_b) * p.channels, 0.0);
-  menu::menu_viewing(view_a->data(), view_b->data(), p.carriage.data(),
-                     with_a ? p.shares_a.data() : nullptr, p.shares_b.data(), p.vw_a.data(),
-                     p.vw_b.data(), p.bundle_channels.data(), p.channels, p.rows_a, p.rows_b,
-                     p.bundles);
+  menu::MenuViewingInputs in;
+  in.n_channels = p.channels;
+  in.n_rows_a = p.rows_a;
+  in.n_rows_b = p.rows_b;
+  in.n_bundles = p.bundles;
+  in.carriage = p.carriage.data();
+  in.shares_a = with_a ? p.shares_a.data() : nullptr;
+  in.shares_b = p.shares_b.data();
+  in.viewing_weights_a = p.vw_a.data();
+  in.viewing_weights_b = p.vw_b.data();
+  in.bundle_channels = p.bundle_channels.data();
+  menu::MenuViewingOutputs out;
+  out.expected_viewing_a = view_a->data();
+  out.expected_viewing_b = view_b->data();
+  menu::menu_viewing(in, out);
 }
 
 void expect_near_rel(const std::vector<double>& got, const std::vector<double>& want,
@@ -78,7 +89,8 @@ void expect_near_rel(const std::vector<double>& got, const std::vector<double>& 
 }
 
 TEST(MenuViewing, MatchesTheTermByTermFormulaForBothPopulations) {
-  // Row counts around the block length (32), more than 50 channels, one bundle.
+  // Row counts around whole tiles of G (kTileRows: 16 rows on AVX2, 32 under
+  // AVX-512), more than 50 channels, one bundle.
   const struct { std::int32_t ra, rb, ch, nb; } cases[] = {
       {31, 33, 49, 7}, {64, 5, 3, 20}, {1, 97, 55, 1}, {130, 70, 49, 50}};
   std::uint32_t seed = 1;
