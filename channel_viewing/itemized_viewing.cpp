@@ -108,12 +108,18 @@ void itemized_viewing(const ViewingTimeInputs& in, const ViewingTimeOutputs& out
 
   // Both loops in one region; a thread that finds no more rows of A goes on
   // to B at once (B's loop reads and writes nothing of A's).
-  frame::parallel_region(kTeam, [&](frame::Region& region) {
-    region.for_dynamic_scratch(rows_a, kChunk, make_scratch,
-                               [&](RowScratch& s, std::int64_t h) { a.row(s, h); });
-    region.for_dynamic_scratch(rows_b, kChunk, make_scratch,
-                               [&](RowScratch& s, std::int64_t h) { b.row(s, h); });
-  });
+  // A row reads its weights, purchases and shares: about 7 doubles per
+  // channel; a few rows do not pay for a team.
+  const frame::LoopWork work{frame::LoopKind::streaming, 7 * (rows_a + rows_b) * channels};
+  frame::parallel_region(
+      kTeam,
+      [&](frame::Region& region) {
+        region.for_dynamic_scratch(rows_a, kChunk, make_scratch,
+                                   [&](RowScratch& s, std::int64_t h) { a.row(s, h); });
+        region.for_dynamic_scratch(rows_b, kChunk, make_scratch,
+                                   [&](RowScratch& s, std::int64_t h) { b.row(s, h); });
+      },
+      work);
 
   // S(j) = sum_h V(h, j), then out(j) = S_b(j) b / n_rows_b + S_a(j) a / n_rows_a,
   // on the calling thread.

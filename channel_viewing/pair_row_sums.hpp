@@ -42,6 +42,9 @@ void pair_row_sums(double* row_sums,               // n_channels
 
   // V(h, j) = sum_t (T(h, j, t) / D(h, t)) Z(h, t) and S(j) = sum_h V(h, j),
   // parallel over channels.
+  // Each channel reads its six terms, the six denominators and six shares
+  // of every row.
+  const frame::LoopWork work{frame::LoopKind::streaming, 18 * rows * channels};
   frame::parallel_for_static_scratch(
       channels, [rows] { return PairColumnScratch(rows); },
       [&](PairColumnScratch& scratch, std::int64_t j) {
@@ -49,7 +52,8 @@ void pair_row_sums(double* row_sums,               // n_channels
         fill_viewing_time(scratch.viewing_time.data(), rows, terms, denominators, rows, shares,
                           rows, rows, kPairSlabs, channel, channel + 1, scratch.block.data());
         row_sums[j] = row_sum(scratch.viewing_time.data(), rows);
-      });
+      },
+      work);
 }
 
 }  // namespace channel_viewing

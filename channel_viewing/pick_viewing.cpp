@@ -96,9 +96,14 @@ void population_row_sums(double* row_sums,               // n_channels
                          std::int32_t n_rows) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
-  frame::parallel_for_static(channels, [&](std::int64_t j) {
-    fill_channel_terms(pick_terms, viewing_weights, purchase, carriage, rows, channels, j);
-  });
+  // Each channel's terms read a weight and three purchases and write three
+  // terms per row.
+  frame::parallel_for_static(
+      channels,
+      [&](std::int64_t j) {
+        fill_channel_terms(pick_terms, viewing_weights, purchase, carriage, rows, channels, j);
+      },
+      frame::LoopWork{frame::LoopKind::streaming, 7 * rows * channels});
   const PickTerms terms(pick_terms, viewing_weights, carriage, rows, channels);
   pair_row_sums(row_sums, denominators, terms, viewing_weights, shares, n_channels, n_rows);
 }

@@ -42,6 +42,9 @@ void hours_by_segment(const HoursInputs& in, const HoursOutputs& out) {
 
   if (items > 0) {
     // Row loop: row i adds the terms of its cells (i, g) to its chunk's sums.
+    // Each cell reads its 10 segment indicators and its items' time
+    // fractions and adds them to the sums of its segments.
+    const frame::LoopWork work{frame::LoopKind::streaming, rows * G * (kSegments + 2 * items)};
     frame::parallel_for_dynamic_scratch(
         kTeam, kChunk, rows, [items] { return std::vector<double>(items); },
         [&](std::vector<double>& row_hours, std::int64_t i) {
@@ -66,7 +69,8 @@ void hours_by_segment(const HoursInputs& in, const HoursOutputs& out) {
               weight_sum[k] += w;                                               // w
             }
           }
-        });
+        },
+        work);
   }
 
   // Segment means from the chunk sums, combined in chunk order; the weight

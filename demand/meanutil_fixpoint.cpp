@@ -35,10 +35,18 @@ FixpointReport meanutil_fixpoint(const FixpointInputs& in, const FixpointOutputs
   double* E = out.exp_mean_utility;
   std::copy(in.exp_mean_utility_start, in.exp_mean_utility_start + 2 * rows, E);
 
-  frame::parallel_for_static(draws, [&](std::int64_t r) {
-    draw_factor_products(in, r, 0, rows, factor_1.data() + r * rows,
-                         factor_2.data() + r * rows);
-  });
+  // A pass reads f1, f2, E, the denominator base and its choice-set sums and
+  // writes s1, s2 for every cell, then reads both again for the draw means:
+  // about eight doubles per cell. A problem of a few rows does not pay for a
+  // team at every pass.
+  const frame::LoopWork pass_work{frame::LoopKind::streaming, 8 * cells};
+  frame::parallel_for_static(
+      draws,
+      [&](std::int64_t r) {
+        draw_factor_products(in, r, 0, rows, factor_1.data() + r * rows,
+                             factor_2.data() + r * rows);
+      },
+      frame::LoopWork{frame::LoopKind::streaming, 6 * cells});
 
   const double draws_count = static_cast<double>(in.n_draws);
   const IterationEnd end = iterate_passes(in.max_passes, [&] {
@@ -87,7 +95,7 @@ FixpointReport meanutil_fixpoint(const FixpointInputs& in, const FixpointOutputs
           mean_share_2[i] /= draws_count;
         }
       });
-    });
+    }, pass_work);
     // The update, serial over rows.
     return update_exp_mean_utility(in, out, 0, rows, mean_share_1.data(),
                                    mean_share_2.data(), SmallRows::kept);

@@ -65,6 +65,11 @@ void viewing_utility(const ViewingInputs& in, const ViewingUtilityOutputs& out) 
   const std::ptrdiff_t households = frame::extent(n_households);
   const std::ptrdiff_t cells = frame::extent(n_channels) * households;
 
+  // Each market takes the logarithms of its two n_channels x n_households
+  // slabs of minutes, and more: a few markets of a few households do not
+  // pay for a team.
+  const frame::LoopWork work{frame::LoopKind::transcendental,
+                             2 * markets * households * frame::extent(in.n_channels)};
   frame::parallel_for_dynamic_scratch(
       kTeam, kChunk, markets, [&] { return UtilityScratch(in, n_channels, n_households); },
       [&](UtilityScratch& s, std::int64_t m) {
@@ -89,7 +94,8 @@ void viewing_utility(const ViewingInputs& in, const ViewingUtilityOutputs& out) 
         frame::stream_fence();
         for (std::ptrdiff_t i = 0; i < households; ++i)
           exp_viewing_utility_base[m + markets * i] = 1.0;
-      });
+      },
+      work);
 }
 
 }  // namespace demand

@@ -59,6 +59,10 @@ void viewing_utility_deriv(const ViewingInputs& in, const ViewingSelector& param
   // Under kinds 2 and 3 a row outside the channels selects none.
   const bool row_selects = r >= 0 && r < n;
 
+  // Each market evaluates the response of every channel of every household
+  // (a few dozen values each) and two logarithm sums: a few markets of a few
+  // households do not pay for a team.
+  const frame::LoopWork work{frame::LoopKind::streaming, 16 * markets * cells};
   frame::parallel_for_dynamic_scratch(
       kTeam, kChunk, markets, [&] { return DerivScratch(n_channels); },
       [&](DerivScratch& s, std::int64_t m) {
@@ -142,7 +146,8 @@ void viewing_utility_deriv(const ViewingInputs& in, const ViewingSelector& param
           if (row_selects) dc[r] = 0.0;  // back to all zeros for the next household
           if (parameter_kind == ViewingParameter::draw_mixing) dc[k] = 0.0;
         }
-      });
+      },
+      work);
 }
 
 }  // namespace demand

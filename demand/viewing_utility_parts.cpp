@@ -44,6 +44,11 @@ void viewing_utility_parts(const ViewingInputs& in, const ViewingPartsOutputs& o
     frame::WorkArray<double> mixing_block;    // n_channels x n_channels: one household's taste_mixing_derivative
   };
 
+  // Each market takes the logarithms of its two n_channels x n_households
+  // slabs of minutes, and more: a few markets of a few households do not
+  // pay for a team.
+  const frame::LoopWork work{frame::LoopKind::transcendental,
+                             2 * markets * households * frame::extent(in.n_channels)};
   frame::parallel_for_dynamic_scratch(
       kTeam, kChunk, markets,
       [&] { return PartsScratch{ViewingScratch(in),
@@ -96,7 +101,8 @@ void viewing_utility_parts(const ViewingInputs& in, const ViewingPartsOutputs& o
             neg_log_cdf[slab + col + j] = 0.0 - log_cdf[col + j];
         }
         frame::stream_fence();
-      });
+      },
+      work);
 }
 
 }  // namespace demand

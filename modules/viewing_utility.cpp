@@ -16,12 +16,14 @@ void frame::gateway(Call& call) {
 
   call.plan_memory({{m, h}, {m, h}, {n, h, m}, {n, h, m}, {m, h}},
                    demand::viewing_utility_work_bytes(v.in));
+  // The routine writes every element of every output, market by market.
+  using frame::Fill;
   demand::ViewingUtilityOutputs out;
-  out.exp_viewing_utility_1 = call.matrix(m, h);
-  out.exp_viewing_utility_2 = call.matrix(m, h);
-  out.time_share_1 = call.array({n, h, m});
-  out.time_share_2 = call.array({n, h, m});
-  out.exp_viewing_utility_base = call.matrix(m, h);
+  out.exp_viewing_utility_1 = call.matrix(m, h, Fill::written_in_full);
+  out.exp_viewing_utility_2 = call.matrix(m, h, Fill::written_in_full);
+  out.time_share_1 = call.array({n, h, m}, Fill::written_in_full);
+  out.time_share_2 = call.array({n, h, m}, Fill::written_in_full);
+  out.exp_viewing_utility_base = call.matrix(m, h, Fill::written_in_full);
 
   demand::viewing_utility(v.in, out);
 }
