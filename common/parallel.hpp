@@ -52,19 +52,23 @@ class ErrorSlot {
 };
 
 // The work of one loop, in the units of its kind, and whether it pays for a
-// team. Forking and joining the default team costs about 3 to 5 us on an idle
-// machine, 70 us when idle threads sleep (OMP_WAIT_POLICY=passive), and
-// milliseconds when other work holds the cores; a loop whose whole serial
-// run takes well under that is faster on the calling thread.
+// team. Measured on the 15-core AVX2 machine with the plain fixed point
+// (one region of two static loops a pass, about 3.4 ns a cell serially):
+// forking the default team costs about 9 us a pass with spinning idle
+// threads, 140 us with sleeping ones (OMP_WAIT_POLICY=passive), and
+// milliseconds when other work holds the cores; serial and team break even
+// at about 4000 cells (spinning) and 40000 cells (sleeping). The thresholds
+// put the switch at about 30 us of serial work, where a team still gains
+// little on an idle machine and loses much on a busy one.
 enum class LoopKind {
-  streaming,       // units: doubles read or written by simple arithmetic
-  transcendental,  // units: exp or log evaluations
+  streaming,       // units: doubles read or written by simple arithmetic (~0.45 ns each)
+  transcendental,  // units: exp or log evaluations (~4 ns each with their arithmetic)
 };
 
 // The fewest units for which a loop of each kind forks a team.
 inline constexpr std::int64_t kSerialBelow[] = {
-    /* streaming      */ 200000,
-    /* transcendental */ 20000,
+    /* streaming      */ 65536,
+    /* transcendental */ 8192,
 };
 
 struct LoopWork {
