@@ -13,8 +13,8 @@ namespace earnings {
 //   shares(i, j, s) = pi(i, s) within_prob(i, j, s)
 // then margins, row profits, profit_by_firm, neg_chosen_profit and, when
 // fee_revenue_switch is exactly 1.0, fee payments and channel_fee_revenue.
-// The shares are formed on the calling thread; the row profits and fee
-// payments run on the team, one tile of rows per iteration.
+// The distributor level and the shares of a tile of rows are formed by the
+// team's iteration that then takes the tile's row profits and fee payments.
 //
 // Reads inputs 1 to 7, 9, 11, 12, 14 to 19 (not channel_utility) and the
 // within-firm terms below; writes outputs 1 to 5, shares n_rows x n_bundles x 3.

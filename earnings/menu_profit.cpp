@@ -76,17 +76,39 @@ void tile_row_fees(const double* shares, std::ptrdiff_t ld,
   }
 }
 
+// pi(i, s), then shares(i, j, s) = pi(i, s) within_prob(i, j, s), for rows
+// lo..lo+n-1 (n <= kTileRows).
+void form_tile_shares(const ShareFactors& f, std::ptrdiff_t lo, std::ptrdiff_t n,
+                      std::ptrdiff_t rows, std::ptrdiff_t bundles, double* shares) {
+  static_assert(kTileRows <= kChoiceBlock, "one call of menu_firm_choices per tile");
+  double choice[kSlots][kTileRows];
+  const double* const w[kSlots] = {f.within_sum[0] + lo, f.within_sum[1] + lo,
+                                   f.within_sum[2] + lo};
+  double* const tile_choice[kSlots] = {choice[0], choice[1], choice[2]};
+  menu_firm_choices(w, f.price_coef + lo, f.slots, f.inv_scale, f.outside_term + lo, n,
+                    tile_choice);
+  for (int s = 0; s < kSlots; ++s) {
+    const double* pi = choice[s];
+    for (std::ptrdiff_t j = 0; j < bundles; ++j) {
+      const double* prob = f.within_prob[s] + j * rows + lo;
+      double* column = shares + (j + s * bundles) * rows + lo;
+      for (std::ptrdiff_t i = 0; i < n; ++i) column[i] = pi[i] * prob[i];
+    }
+  }
+}
+
 // row_profit(i, s) and, when row_fee is not null, row_fee(i, k) of every row
-// of one population, one tile of rows per iteration. The fee detail of a
-// row is not held: its sum over bundles is formed while the tile's shares
-// are hot. A last, partial tile is copied into zero-padded scratch for the
-// fee sums.
+// of one population, one tile of rows per iteration; with factors, the
+// tile's shares are formed first. The fee detail of a row is not held: its
+// sum over bundles is formed while the tile's shares are hot. A last,
+// partial tile is copied into zero-padded scratch for the fee sums.
 void population_row_terms(const MenuInputs& in, Population p,
-                          const double* shares,  // rows x n_bundles x 3
+                          double* shares,  // rows x n_bundles x 3
                           std::ptrdiff_t rows,
-                          const double* margin,  // n_bundles x 4
-                          double* row_profit,    // rows x 3
-                          double* row_fee) {     // rows x n_channels, or nullptr
+                          const double* margin,          // n_bundles x 4
+                          const ShareFactors* factors,   // or nullptr: shares as written
+                          double* row_profit,            // rows x 3
+                          double* row_fee) {             // rows x n_channels, or nullptr
   const double* const carriage = in.carriage;
   const double* const channel_fees = in.channel_fees;
   const double* const bundle_channels = in.bundle_channels;
@@ -94,15 +116,16 @@ void population_row_terms(const MenuInputs& in, Population p,
   const std::ptrdiff_t bundles = frame::extent(in.n_bundles);
   const std::ptrdiff_t terms = kSlots * bundles;
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
-  // Work: each share read once for the row profits and, with the fees,
-  // once more per channel.
+  // Work: each share formed (three doubles) where factors are given, read
+  // once for the row profits and, with the fees, once more per channel.
   const frame::LoopWork work{frame::LoopKind::streaming,
-                             rows * terms * (1 + (row_fee ? channels : 0))};
+                             rows * terms * ((factors ? 3 : 0) + 1 + (row_fee ? channels : 0))};
   frame::parallel_for_static_scratch(
       tiles, [terms] { return frame::WorkArray<double>(kTileRows * terms); },
       [&](frame::WorkArray<double>& pad, std::int64_t tile) {
         const std::ptrdiff_t lo = tile * kTileRows;
         const std::ptrdiff_t n = std::min(kTileRows, rows - lo);
+        if (factors) form_tile_shares(*factors, lo, n, rows, bundles, shares);
         tile_row_profit(shares + lo, margin, p, n, rows, bundles, row_profit + lo);
         if (!row_fee) return;
         if (n == kTileRows) {
@@ -183,7 +206,8 @@ MenuSlots menu_slots(Population p, const MenuInputs& in) {
   return slots;
 }
 
-void menu_profits(const MenuInputs& in, const ProfitOutputs& out, const double* bundle_price) {
+void menu_profits(const MenuInputs& in, const ProfitOutputs& out, const double* bundle_price,
+                  const ShareFactors* factors_a, const ShareFactors* factors_b) {
   const std::ptrdiff_t channels = frame::extent(in.n_channels);
   const std::ptrdiff_t rows_a = frame::extent(in.n_rows_a);
   const std::ptrdiff_t rows_b = frame::extent(in.n_rows_b);
@@ -207,14 +231,14 @@ void menu_profits(const MenuInputs& in, const ProfitOutputs& out, const double* 
   frame::WorkArray<double> channel_sum_a(channels), channel_sum_b(channels);
   double slot_sum_a[kSlots], slot_sum_b[kSlots];
 
-  population_row_terms(in, Population::a, out.shares_a, rows_a, margin, row_profit.data(),
-                       fees_on ? row_fee.data() : nullptr);
+  population_row_terms(in, Population::a, out.shares_a, rows_a, margin, factors_a,
+                       row_profit.data(), fees_on ? row_fee.data() : nullptr);
   sum_row_profit(row_profit.data(), in.n_rows_a, slot_sum_a);
   if (fees_on)
     sum_row_fee_payments(row_fee.data(), in.n_rows_a, in.n_channels, channel_sum_a.data());
 
-  population_row_terms(in, Population::b, out.shares_b, rows_b, margin, row_profit.data(),
-                       fees_on ? row_fee.data() : nullptr);
+  population_row_terms(in, Population::b, out.shares_b, rows_b, margin, factors_b,
+                       row_profit.data(), fees_on ? row_fee.data() : nullptr);
   sum_row_profit(row_profit.data(), in.n_rows_b, slot_sum_b);
   if (fees_on)
     sum_row_fee_payments(row_fee.data(), in.n_rows_b, in.n_channels, channel_sum_b.data());

@@ -77,12 +77,28 @@ void menu_firm_choices(const double* const* within_sum,  // 3 x (n): W(., s)
                        std::ptrdiff_t n,
                        double* const* choice);           // 3 x (n): pi(., s)
 
+// A population's distributor level and shares formed tile by tile, just
+// before the tile's row terms read them (menu_earnings_presummed, whose
+// within-firm terms are inputs): pi(i, s) by menu_firm_choices, then
+// shares(i, j, s) = pi(i, s) within_prob(i, j, s), for the rows of the tile.
+struct ShareFactors {
+  const double* const* within_sum;   // 3 x (rows), W(., s)
+  const double* const* within_prob;  // 3 x (rows x n_bundles)
+  const double* price_coef;          // rows, y(i)
+  const double* outside_term;        // rows, outside_term(i)
+  MenuSlots slots;
+  double inv_scale;                  // 1 / outer_scale
+};
+
 // Margins (menu_bundle_margins), row profits, fee payments, profit_by_firm,
 // neg_chosen_profit and, with the switch on, channel_fee_revenue, from the
-// bundle prices and both populations' shares (outputs 3 and 4, already
-// written).
+// bundle prices and both populations' shares: outputs 3 and 4 as already
+// written, or, where factors are given for both populations, formed from
+// them tile by tile.
 void menu_profits(const MenuInputs& in,
-                  const ProfitOutputs& out,     // shares n_rows x n_bundles x 3
-                  const double* bundle_price);  // n_bundles x 4 (menu_bundle_prices)
+                  const ProfitOutputs& out,                 // shares n_rows x n_bundles x 3
+                  const double* bundle_price,               // n_bundles x 4 (menu_bundle_prices)
+                  const ShareFactors* factors_a = nullptr,  // population A, or nullptr
+                  const ShareFactors* factors_b = nullptr); // population B, or nullptr
 
 }  // namespace earnings
