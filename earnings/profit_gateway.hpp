@@ -181,8 +181,9 @@ inline ProfitOutputs create_menu_outputs(frame::Call& call, const MenuInputs& in
                    (2 * bundles * market::kFirms + std::max(shares_work, profit_work)) * 8);
   ProfitOutputs out;
   create_leading_outputs(call, out);
-  out.shares_a = call.array({in.n_rows_a, bundles, 3});
-  out.shares_b = call.array({in.n_rows_b, bundles, 3});
+  // Both menu routines write every share of every row, bundle and slot.
+  out.shares_a = call.array({in.n_rows_a, bundles, 3}, frame::Fill::written_in_full);
+  out.shares_b = call.array({in.n_rows_b, bundles, 3}, frame::Fill::written_in_full);
   create_channel_fee_revenue(call, in, out);
   return out;
 }
