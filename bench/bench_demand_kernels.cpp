@@ -12,6 +12,7 @@
 #include "demand/meanutil_fixpoint_blocks.hpp"
 #include "demand/share_derivs.hpp"
 #include "tests/unit/demand/fixpoint_problem.hpp"
+#include "tests/unit/demand/hours_problem.hpp"
 
 namespace {
 
@@ -126,25 +127,19 @@ BENCHMARK(BM_share_derivs)->Unit(benchmark::kMillisecond);
 
 void BM_hours_by_segment(benchmark::State& state) {
   constexpr std::int32_t rows = 20000, G = 8, items = 49;
-  static std::vector<double> indicator, fraction, weight;
-  if (indicator.empty()) {
+  static test_support::HoursProblem p{rows, G, items, {}, {}, {}};
+  if (p.indicator.empty()) {
     std::mt19937_64 rng(9);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     for (std::size_t k = 0; k < std::size_t{rows} * 10 * G; ++k)
-      indicator.push_back(uniform(rng) < 0.3 ? 1.0 : 0.0);
+      p.indicator.push_back(uniform(rng) < 0.3 ? 1.0 : 0.0);
     for (std::size_t k = 0; k < std::size_t{rows} * G * items; ++k)
-      fraction.push_back(0.05 * uniform(rng));
-    for (std::size_t k = 0; k < std::size_t{rows} * G; ++k) weight.push_back(uniform(rng));
+      p.fraction.push_back(0.05 * uniform(rng));
+    for (std::size_t k = 0; k < std::size_t{rows} * G; ++k) p.weight.push_back(uniform(rng));
   }
   std::vector<double> mean(10 * items), hours(std::size_t{rows} * G * items),
       weight_long(std::size_t{rows} * G * items);
-  demand::HoursInputs in;
-  in.n_cell_rows = rows;
-  in.n_cell_columns = G;
-  in.n_items = items;
-  in.segment_indicator = indicator.data();
-  in.time_fraction = fraction.data();
-  in.cell_weight = weight.data();
+  const demand::HoursInputs in = p.inputs();
   demand::HoursOutputs out;
   out.segment_mean_hours = mean.data();
   out.hours_long = hours.data();
