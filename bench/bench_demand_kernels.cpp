@@ -11,6 +11,8 @@
 #include "demand/hours_by_segment.hpp"
 #include "demand/meanutil_fixpoint_blocks.hpp"
 #include "demand/share_derivs.hpp"
+#include "tests/unit/demand/fixpoint_problem.hpp"
+#include "tests/unit/demand/hours_problem.hpp"
 
 namespace {
 
@@ -27,11 +29,13 @@ std::vector<std::int32_t> set_last(std::int32_t n, std::int32_t set) {
 }
 
 // Targets are the shares at a known solution; the start lies near it.
-struct BlocksBench {
+struct BlocksBench : test_support::FixpointProblem {
   static constexpr std::int32_t n = 5000, d = 200, set = 50;
-  std::vector<double> E0, f1a, f2a, f1b, f2b, base, w, obs1, obs2;
-  frame::RowRangeTable ranges{set_first(n, set), set_last(n, set)};
   BlocksBench() {
+    n_rows = n;
+    n_draws = d;
+    choice_sets = frame::RowRangeTable(set_first(n, set), set_last(n, set));
+    aggregates = choice_sets;
     std::mt19937_64 rng(5);
     std::normal_distribution<double> normal(0.0, 1.0);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -73,20 +77,7 @@ struct BlocksBench {
 
 void BM_meanutil_fixpoint_blocks(benchmark::State& state) {
   static const BlocksBench p;
-  demand::FixpointInputs in;
-  in.n_rows = BlocksBench::n;
-  in.n_draws = BlocksBench::d;
-  in.exp_mean_utility_start = p.E0.data();
-  in.draw_factor_1a = p.f1a.data();
-  in.draw_factor_2a = p.f2a.data();
-  in.draw_factor_1b = p.f1b.data();
-  in.draw_factor_2b = p.f2b.data();
-  in.denominator_base = p.base.data();
-  in.choice_set_range = p.ranges;
-  in.aggregate_range = p.ranges;
-  in.aggregate_weight = p.w.data();
-  in.observed_share_1 = p.obs1.data();
-  in.observed_share_2 = p.obs2.data();
+  const demand::FixpointInputs in = p.inputs();
   std::vector<double> E(2 * BlocksBench::n);
   demand::FixpointOutputs out;
   out.exp_mean_utility = E.data();
@@ -136,25 +127,19 @@ BENCHMARK(BM_share_derivs)->Unit(benchmark::kMillisecond);
 
 void BM_hours_by_segment(benchmark::State& state) {
   constexpr std::int32_t rows = 20000, G = 8, items = 49;
-  static std::vector<double> indicator, fraction, weight;
-  if (indicator.empty()) {
+  static test_support::HoursProblem p{rows, G, items, {}, {}, {}};
+  if (p.indicator.empty()) {
     std::mt19937_64 rng(9);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     for (std::size_t k = 0; k < std::size_t{rows} * 10 * G; ++k)
-      indicator.push_back(uniform(rng) < 0.3 ? 1.0 : 0.0);
+      p.indicator.push_back(uniform(rng) < 0.3 ? 1.0 : 0.0);
     for (std::size_t k = 0; k < std::size_t{rows} * G * items; ++k)
-      fraction.push_back(0.05 * uniform(rng));
-    for (std::size_t k = 0; k < std::size_t{rows} * G; ++k) weight.push_back(uniform(rng));
+      p.fraction.push_back(0.05 * uniform(rng));
+    for (std::size_t k = 0; k < std::size_t{rows} * G; ++k) p.weight.push_back(uniform(rng));
   }
   std::vector<double> mean(10 * items), hours(std::size_t{rows} * G * items),
       weight_long(std::size_t{rows} * G * items);
-  demand::HoursInputs in;
-  in.n_cell_rows = rows;
-  in.n_cell_columns = G;
-  in.n_items = items;
-  in.segment_indicator = indicator.data();
-  in.time_fraction = fraction.data();
-  in.cell_weight = weight.data();
+  const demand::HoursInputs in = p.inputs();
   demand::HoursOutputs out;
   out.segment_mean_hours = mean.data();
   out.hours_long = hours.data();

@@ -9,19 +9,25 @@
 #include "earnings/itemized_earnings_focal.hpp"
 #include "earnings/pick_earnings.hpp"
 #include "earnings/single_earnings.hpp"
+#include "tests/unit/earnings/profit_problem.hpp"
 
 namespace {
 
 constexpr std::int32_t kRows = 10000;
 constexpr std::int32_t kChannels = 49;
 
-struct ProfitProblem {
-  std::vector<double> prices[4], carriage, price_coef_a, price_coef_b, utility_a, utility_b,
-      fees, weights{0.4, 0.6}, constants{0.1, -0.2, 0.3, 0.0}, outside;
+// Chosen firm 3, outer scale 1.5, fee revenue on.
+struct ProfitProblem : test_support::ProfitProblem {
   std::vector<std::int32_t> pick_index;
   std::vector<double> membership;
 
   explicit ProfitProblem(std::int64_t prices_per_firm) {
+    n_channels = kChannels;
+    n_rows_a = n_rows_b = kRows;
+    chosen_firm = 3;
+    outer_scale = 1.5;
+    weights = {0.4, 0.6};
+    constants = {0.1, -0.2, 0.3, 0.0};
     std::mt19937_64 rng(5);
     std::uniform_real_distribution<double> u01(0.0, 1.0);
     std::normal_distribution<double> normal(0.0, 1.0);
@@ -43,26 +49,6 @@ struct ProfitProblem {
     for (auto& k : pick_index) k = channel(rng);
     fill(membership, std::int64_t{kRows} * kChannels * 4,
          [&] { return u01(rng) < 0.3 ? 1.0 : 0.0; });
-  }
-
-  // The common inputs, chosen firm 3, outer scale 1.5, fee revenue on.
-  void fill(earnings::ProfitInputs& in) const {
-    in.n_channels = kChannels;
-    in.n_rows_a = kRows;
-    in.n_rows_b = kRows;
-    in.chosen_firm = 3;
-    for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices[f].data();
-    in.carriage = carriage.data();
-    in.price_coef_a = price_coef_a.data();
-    in.channel_utility_a = utility_a.data();
-    in.price_coef_b = price_coef_b.data();
-    in.channel_utility_b = utility_b.data();
-    in.channel_fees = fees.data();
-    in.outer_scale = 1.5;
-    in.population_weights = weights.data();
-    in.fee_revenue_switch = 1.0;
-    in.firm_constants = constants.data();
-    in.outside_term = outside.data();
   }
 };
 

@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "demand/meanutil_fixpoint.hpp"
+#include "tests/unit/demand/fixpoint_problem.hpp"
 
 namespace {
 
-struct FixpointBench {
+struct FixpointBench : test_support::FixpointProblem {
   static constexpr std::int32_t n = 5000, d = 200, set = 50;
-  std::vector<double> E0, f1a, f2a, f1b, f2b, base, w, obs1, obs2;
-  std::vector<std::int32_t> first, last;
   FixpointBench() {
+    n_rows = n;
+    n_draws = d;
     std::mt19937_64 rng(5);
     std::normal_distribution<double> normal(0.0, 0.4);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -32,6 +33,7 @@ struct FixpointBench {
     w.resize(n);
     obs1.resize(n);
     obs2.resize(n);
+    std::vector<std::int32_t> first, last;
     for (std::int32_t i = 0; i < n; ++i) {
       w[i] = 0.5 + uniform(rng);
       obs1[i] = 0.002 + 0.008 * uniform(rng);
@@ -39,23 +41,8 @@ struct FixpointBench {
       first.push_back(i / set * set + 1);
       last.push_back(i / set * set + set);
     }
-  }
-  demand::FixpointInputs inputs() const {
-    demand::FixpointInputs in;
-    in.n_rows = n;
-    in.n_draws = d;
-    in.exp_mean_utility_start = E0.data();
-    in.draw_factor_1a = f1a.data();
-    in.draw_factor_2a = f2a.data();
-    in.draw_factor_1b = f1b.data();
-    in.draw_factor_2b = f2b.data();
-    in.denominator_base = base.data();
-    in.choice_set_range = frame::RowRangeTable(first, last);
-    in.aggregate_range = frame::RowRangeTable(first, last);
-    in.aggregate_weight = w.data();
-    in.observed_share_1 = obs1.data();
-    in.observed_share_2 = obs2.data();
-    return in;
+    choice_sets = frame::RowRangeTable(first, last);
+    aggregates = frame::RowRangeTable(first, last);
   }
 };
 

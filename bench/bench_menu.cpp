@@ -9,6 +9,7 @@
 #include "earnings/menu_earnings.hpp"
 #include "earnings/menu_earnings_presummed.hpp"
 #include "menu_viewing/menu_viewing.hpp"
+#include "tests/unit/earnings/profit_problem.hpp"
 
 namespace {
 
@@ -50,16 +51,21 @@ void BM_menu_viewing(benchmark::State& state) {
 }
 BENCHMARK(BM_menu_viewing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A menu problem of the profit modules, with the fee revenue switched on.
-struct MenuProfitProblem {
+// A menu problem of the profit modules: chosen firm 3, outer scale 1.3, fee
+// revenue on.
+struct MenuProfitProblem : test_support::ProfitProblem {
   static constexpr std::int32_t rows = 10000, channels = 49, bundles = 50;
-  std::vector<double> prices[4], carriage, price_coef_a, utility_a, price_coef_b, utility_b,
-      fees, outside, bundle_channels, attributes;
-  double weights[2] = {0.4, 0.6}, constants[4] = {0.1, -0.2, 0.3, 0.0};
+  std::vector<double> bundle_channels, attributes;
   std::vector<double> shares_a, shares_b, revenue;
   double negc = 0.0, profit[4] = {};
 
   MenuProfitProblem() {
+    n_channels = channels;
+    n_rows_a = n_rows_b = rows;
+    chosen_firm = 3;
+    outer_scale = 1.3;
+    weights = {0.4, 0.6};
+    constants = {0.1, -0.2, 0.3, 0.0};
     std::mt19937 gen(9);
     for (auto& p : prices) {
       p = uniform(6, gen, 0.3);
@@ -80,25 +86,9 @@ struct MenuProfitProblem {
     revenue.resize(channels);
   }
 
-  // Chosen firm 3, outer scale 1.3, fee revenue on.
-  void fill(earnings::MenuInputs& in) {
-    in.n_channels = channels;
-    in.n_rows_a = rows;
-    in.n_rows_b = rows;
+  void fill(earnings::MenuInputs& in) const {
+    test_support::ProfitProblem::fill(in);
     in.n_bundles = bundles;
-    in.chosen_firm = 3;
-    for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices[f].data();
-    in.carriage = carriage.data();
-    in.price_coef_a = price_coef_a.data();
-    in.channel_utility_a = utility_a.data();
-    in.price_coef_b = price_coef_b.data();
-    in.channel_utility_b = utility_b.data();
-    in.channel_fees = fees.data();
-    in.outer_scale = 1.3;
-    in.population_weights = weights;
-    in.fee_revenue_switch = 1.0;
-    in.firm_constants = constants;
-    in.outside_term = outside.data();
     in.bundle_channels = bundle_channels.data();
     in.bundle_attributes = attributes.data();
   }

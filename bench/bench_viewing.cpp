@@ -13,13 +13,17 @@
 #include "demand/viewing_utility.hpp"
 #include "demand/viewing_utility_deriv.hpp"
 #include "demand/viewing_utility_parts.hpp"
+#include "tests/unit/demand/viewing_problem.hpp"
 
 namespace {
 
 constexpr std::int32_t kChannels = 49, kHouseholds = 50;
 
-struct ViewingProblem {
-  explicit ViewingProblem(std::int32_t markets) : n_markets(markets) {
+struct ViewingProblem : test_support::ViewingProblem {
+  explicit ViewingProblem(std::int32_t markets) {
+    n_channels = kChannels;
+    n_households = kHouseholds;
+    n_markets = markets;
     const std::int32_t n = kChannels, h = kHouseholds;
     const std::ptrdiff_t cells = std::ptrdiff_t{n} * h * markets;
     std::mt19937_64 rng(5);
@@ -55,30 +59,6 @@ struct ViewingProblem {
       year[m] = 1997 + static_cast<std::int32_t>(rng() % 11);
     }
   }
-  demand::ViewingInputs inputs() const {
-    demand::ViewingInputs in;
-    in.n_channels = kChannels;
-    in.n_households = kHouseholds;
-    in.n_markets = n_markets;
-    in.channel_attribute_coef = coef.data();
-    in.normal_taste_weight = weight.data();
-    in.channel_threshold = threshold.data();
-    in.draw_mixing_matrix = mixing.data();
-    in.household_attributes = attributes.data();
-    in.threshold_draw = threshold_draw.data();
-    in.normal_draw = normal_draw.data();
-    in.market_channel_weight = market_weight.data();
-    in.year_channel_weight = year_weight.data();
-    in.attribute_index_a = index_a.data();
-    in.attribute_index_b = index_b.data();
-    in.market_year = year.data();
-    in.utility_scale = 0.05;
-    return in;
-  }
-  std::int32_t n_markets;
-  std::vector<double> coef, weight, threshold, mixing, attributes, threshold_draw, normal_draw,
-      market_weight, year_weight;
-  std::vector<std::int32_t> index_a, index_b, year;
 };
 
 void BM_viewing_utility(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "common/row_ranges.hpp"
 #include "demand/meanutil_fixpoint.hpp"
 #include "demand/meanutil_fixpoint_blocks.hpp"
+#include "tests/unit/demand/fixpoint_problem.hpp"
 
 namespace {
 
@@ -85,14 +86,13 @@ TEST(BlockCheck, PlannedWorkCountsTheBlocksTheTeamCanHoldAtOnce) {
 
 // A random share system of n_rows rows and n_draws draws with the given
 // ranges; solve() runs either fixed point on it.
-struct Problem {
-  std::int32_t n_rows, n_draws;
-  std::vector<double> start, f1a, f2a, f1b, f2b, base, weight, obs1, obs2;
-  frame::RowRangeTable cs, ar;
-
-  Problem(std::int32_t rows, std::int32_t draws, frame::RowRangeTable choice_sets,
-          frame::RowRangeTable aggregates, unsigned seed)
-      : n_rows(rows), n_draws(draws), cs(std::move(choice_sets)), ar(std::move(aggregates)) {
+struct Problem : test_support::FixpointProblem {
+  Problem(std::int32_t rows, std::int32_t draws, frame::RowRangeTable choice_set_ranges,
+          frame::RowRangeTable aggregate_ranges, unsigned seed) {
+    n_rows = rows;
+    n_draws = draws;
+    choice_sets = std::move(choice_set_ranges);
+    aggregates = std::move(aggregate_ranges);
     std::mt19937 gen(seed);
     std::normal_distribution<double> normal(0.0, 0.3);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -105,8 +105,8 @@ struct Problem {
       f2b[k] = 0.5 + unit(gen);
       base[k] = 1.0 + unit(gen);
     }
-    start.assign(2 * static_cast<std::size_t>(rows), 1.0);
-    weight.assign(rows, 0.2);
+    E0.assign(2 * static_cast<std::size_t>(rows), 1.0);
+    w.assign(rows, 0.2);
     for (std::int32_t m = 0; m < rows; ++m) {
       obs1.push_back(0.02 + 0.05 * unit(gen));
       obs2.push_back(0.01 + 0.02 * unit(gen));
@@ -116,20 +116,7 @@ struct Problem {
   std::vector<double> solve(bool blocked, demand::FixpointReport* report = nullptr) const {
     std::vector<double> E(2 * static_cast<std::size_t>(n_rows));
     const auto run = blocked ? demand::meanutil_fixpoint_blocks : demand::meanutil_fixpoint;
-    demand::FixpointInputs in;
-    in.n_rows = n_rows;
-    in.n_draws = n_draws;
-    in.exp_mean_utility_start = start.data();
-    in.draw_factor_1a = f1a.data();
-    in.draw_factor_2a = f2a.data();
-    in.draw_factor_1b = f1b.data();
-    in.draw_factor_2b = f2b.data();
-    in.denominator_base = base.data();
-    in.choice_set_range = cs;
-    in.aggregate_range = ar;
-    in.aggregate_weight = weight.data();
-    in.observed_share_1 = obs1.data();
-    in.observed_share_2 = obs2.data();
+    const demand::FixpointInputs in = inputs();
     demand::FixpointOutputs out;
     out.exp_mean_utility = E.data();
     const demand::FixpointReport r = run(in, out);
@@ -153,8 +140,8 @@ TEST(BlockedFixpoint, OneBlockOverAllRowsMatchesTheUnblockedFixpoint) {
   std::vector<std::int32_t> ar_first(n, 1), ar_last(n, n);
   Problem p(n, 10, sets_of(n, 4), frame::RowRangeTable(ar_first, ar_last), 3);
   // Start both near the solution, a few passes away from the test.
-  p.start = p.solve(true);
-  for (std::size_t k = 0; k < p.start.size(); ++k) p.start[k] *= 1.0 + 0.01 * (k % 3);
+  p.E0 = p.solve(true);
+  for (std::size_t k = 0; k < p.E0.size(); ++k) p.E0[k] *= 1.0 + 0.01 * (k % 3);
   demand::FixpointReport blocked_report, plain_report;
   const std::vector<double> blocked = p.solve(true, &blocked_report);
   const std::vector<double> plain = p.solve(false, &plain_report);
@@ -169,9 +156,9 @@ TEST(BlockedFixpoint, UpdatesRowsBelowTheGuardThatTheUnblockedFormFreezes) {
   const std::int32_t n = 8;
   std::vector<std::int32_t> ar_first(n, 1), ar_last(n, n);
   Problem p(n, 10, sets_of(n, 4), frame::RowRangeTable(ar_first, ar_last), 5);
-  p.start = p.solve(true);  // a few passes from the end
-  p.start[2] = 1e-301;
-  p.start[2 + n] = 1.0;
+  p.E0 = p.solve(true);  // a few passes from the end
+  p.E0[2] = 1e-301;
+  p.E0[2 + n] = 1.0;
   const std::vector<double> blocked = p.solve(true);
   const std::vector<double> plain = p.solve(false);
   EXPECT_EQ(plain[2], 1e-301);
@@ -207,8 +194,8 @@ TEST(BlockedFixpoint, LateBlocksAreSolvedAsFullyAsEarlyOnesAndUncoveredRowsKeepT
     p.obs1[k + 39] = p.obs1[k];
     p.obs2[k + 39] = p.obs2[k];
   }
-  for (std::int32_t m = 20; m < 39; ++m) p.start[m] = p.start[m + n] = 0.5 + m;
-  p.start[59] = p.start[119] = 7.0;
+  for (std::int32_t m = 20; m < 39; ++m) p.E0[m] = p.E0[m + n] = 0.5 + m;
+  p.E0[59] = p.E0[119] = 7.0;
 
   demand::FixpointReport report;
   const std::vector<double> E = p.solve(true, &report);

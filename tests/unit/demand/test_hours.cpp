@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "demand/hours_by_segment.hpp"
+#include "tests/unit/demand/hours_problem.hpp"
 
 namespace {
 
@@ -16,20 +17,12 @@ struct Result {
   std::vector<double> mean, hours, weight;
 };
 
-Result run(const std::vector<double>& indicator, const std::vector<double>& fraction,
-           const std::vector<double>& weight, std::int32_t rows, std::int32_t G,
-           std::int32_t items) {
+Result run(const test_support::HoursProblem& p) {
   Result r;
-  r.mean.assign(10 * static_cast<std::size_t>(items), -1.0);
-  r.hours.assign(static_cast<std::size_t>(rows) * G * items, -1.0);
+  r.mean.assign(10 * static_cast<std::size_t>(p.n_items), -1.0);
+  r.hours.assign(static_cast<std::size_t>(p.n_cell_rows) * p.n_cell_columns * p.n_items, -1.0);
   r.weight = r.hours;
-  demand::HoursInputs in;
-  in.n_cell_rows = rows;
-  in.n_cell_columns = G;
-  in.n_items = items;
-  in.segment_indicator = indicator.data();
-  in.time_fraction = fraction.data();
-  in.cell_weight = weight.data();
+  const demand::HoursInputs in = p.inputs();
   demand::HoursOutputs out;
   out.segment_mean_hours = r.mean.data();
   out.hours_long = r.hours.data();
@@ -60,7 +53,7 @@ TEST(HoursBySegment, OnlyExactOnesMakeMembersAndTheLongTablesListCellsByColumn) 
                                         0.5, 0.6, 0.7, 0.8,   // item 2
                                         99, 99};              // column 5, unread
   const std::vector<double> weight = {1.0, 2.0, 3.0, 4.0};
-  const Result r = run(indicator, fraction, weight, rows, G, 2);
+  const Result r = run({rows, G, 2, indicator, fraction, weight});
 
   // segment 1: cells (0,0) w 1 and (1,1) w 4
   EXPECT_DOUBLE_EQ(r.mean[0], (0.1 * 168 * 1 + 0.4 * 168 * 4) / 5);
@@ -76,10 +69,10 @@ TEST(HoursBySegment, OnlyExactOnesMakeMembersAndTheLongTablesListCellsByColumn) 
 }
 
 TEST(HoursBySegment, NoRowsGivesNaNMeansAndNoItemsGivesNothing) {
-  const Result none = run({}, {}, {}, 0, 3, 4);
+  const Result none = run({0, 3, 4, {}, {}, {}});
   for (double v : none.mean) EXPECT_TRUE(std::isnan(v));
   EXPECT_TRUE(none.hours.empty());
-  const Result no_items = run(std::vector<double>(20, 1.0), {}, {1.0, 1.0}, 2, 1, 0);
+  const Result no_items = run({2, 1, 0, std::vector<double>(20, 1.0), {}, {1.0, 1.0}});
   EXPECT_TRUE(no_items.mean.empty());
 }
 
@@ -93,7 +86,7 @@ TEST(HoursBySegment, ChunkSumsAgreeWithTheSumsPerCellColumn) {
   for (double& v : indicator) v = unit(gen) < 0.3 ? 1.0 : 0.0;
   for (double& v : fraction) v = unit(gen);
   for (double& v : weight) v = unit(gen);
-  const Result r = run(indicator, fraction, weight, rows, G, items);
+  const Result r = run({rows, G, items, indicator, fraction, weight});
   for (int q = 0; q < items; ++q)
     for (int k = 0; k < 10; ++k) {
       double hours = 0.0, w = 0.0;

@@ -5,41 +5,33 @@
 #include <vector>
 
 #include "demand/meanutil_fixpoint.hpp"
+#include "tests/unit/demand/fixpoint_problem.hpp"
 
 namespace {
 
 // A problem of n rows and d draws, every input filled with one value per
 // array unless a test changes it.
-struct Problem {
-  std::int32_t n, d;
-  std::vector<double> E0, f1a, f2a, f1b, f2b, base, w, obs1, obs2;
-  std::vector<std::int32_t> cs_first, cs_last, ag_first, ag_last;
-  Problem(std::int32_t rows, std::int32_t draws)
-      : n(rows), d(draws), E0(2 * rows, 1.0), f1a(rows * draws, 1.0),
-        f2a(rows * draws, 1.0), f1b(rows * draws, 1.0), f2b(rows * draws, 1.0),
-        base(rows * draws, 0.0), w(rows, 1.0), obs1(rows, 0.5), obs2(rows, 0.5) {
+struct Problem : test_support::FixpointProblem {
+  Problem(std::int32_t rows, std::int32_t draws) {
+    n_rows = rows;
+    n_draws = draws;
+    E0.assign(2 * rows, 1.0);
+    for (auto* v : {&f1a, &f2a, &f1b, &f2b}) v->assign(rows * draws, 1.0);
+    base.assign(rows * draws, 0.0);
+    w.assign(rows, 1.0);
+    obs1.assign(rows, 0.5);
+    obs2.assign(rows, 0.5);
+    std::vector<std::int32_t> first, last;
     for (std::int32_t i = 1; i <= rows; ++i) {  // every row its own set
-      cs_first.push_back(i); cs_last.push_back(i);
-      ag_first.push_back(i); ag_last.push_back(i);
+      first.push_back(i); last.push_back(i);
     }
+    choice_sets = frame::RowRangeTable(first, last);
+    aggregates = frame::RowRangeTable(first, last);
   }
   demand::FixpointReport solve(std::vector<double>& E,
                                std::int64_t max_passes = demand::kMaxPasses) const {
-    E.assign(2 * n, -7.0);
-    demand::FixpointInputs in;
-    in.n_rows = n;
-    in.n_draws = d;
-    in.exp_mean_utility_start = E0.data();
-    in.draw_factor_1a = f1a.data();
-    in.draw_factor_2a = f2a.data();
-    in.draw_factor_1b = f1b.data();
-    in.draw_factor_2b = f2b.data();
-    in.denominator_base = base.data();
-    in.choice_set_range = frame::RowRangeTable(cs_first, cs_last);
-    in.aggregate_range = frame::RowRangeTable(ag_first, ag_last);
-    in.aggregate_weight = w.data();
-    in.observed_share_1 = obs1.data();
-    in.observed_share_2 = obs2.data();
+    E.assign(2 * n_rows, -7.0);
+    demand::FixpointInputs in = inputs();
     in.max_passes = max_passes;
     demand::FixpointOutputs out;
     out.exp_mean_utility = E.data();
@@ -127,8 +119,7 @@ TEST(MeanutilFixpoint, ChoiceSetSumsRunOverTheRangeAndEmptyRangesAddNothing) {
   Problem p(3, 1);
   p.base.assign(6, 1.0);
   p.f1a = {1.0, 2.0, 4.0};
-  p.cs_first = {1, 1, 5};
-  p.cs_last = {2, 2, 4};
+  p.choice_sets = frame::RowRangeTable({1, 1, 5}, {2, 2, 4});
   // Denominators: 1 + 1 + (1 + 2) = 5, 1 + 1 + 3 = 5, 1 + 1 = 2.
   p.obs1 = {1.0 / 5, 2.0 / 5, 4.0 / 2};
   p.obs2 = {1.0 / 5, 1.0 / 5, 1.0 / 2};

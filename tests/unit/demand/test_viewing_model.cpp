@@ -10,6 +10,7 @@
 #include "common/vector_math.hpp"
 #include "demand/viewing_model.hpp"
 #include "demand/viewing_utility.hpp"
+#include "tests/unit/demand/viewing_problem.hpp"
 
 namespace {
 
@@ -112,22 +113,34 @@ void expect_same_market_wherever_its_draws_lie(std::int32_t n, std::int32_t hous
   std::mt19937_64 rng(11);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::normal_distribution<double> normal;
-  std::vector<double> coef(n * 7), weight(n), threshold(n * 8), mixing(n * n);
-  for (double& x : coef) x = 0.2 * unit(rng);
-  for (double& x : weight) x = 0.5 + unit(rng);
-  for (double& x : threshold) x = unit(rng);
+  test_support::ViewingProblem p;
+  p.n_channels = n;
+  p.n_households = households;
+  p.n_markets = markets;
+  p.coef.resize(n * 7);
+  p.weight.resize(n);
+  p.threshold.resize(n * 8);
+  p.mixing.resize(n * n);
+  for (double& x : p.coef) x = 0.2 * unit(rng);
+  for (double& x : p.weight) x = 0.5 + unit(rng);
+  for (double& x : p.threshold) x = unit(rng);
   for (std::int32_t j = 0; j < n; ++j)
-    for (std::int32_t k = 0; k < n; ++k) mixing[j + n * k] = (j == k) + 0.1 * normal(rng);
-  std::vector<double> attributes(std::size_t{210} * 110 * households * 7, 0.0);
+    for (std::int32_t k = 0; k < n; ++k) p.mixing[j + n * k] = (j == k) + 0.1 * normal(rng);
+  p.attributes.assign(std::size_t{210} * 110 * households * 7, 0.0);
   const std::int32_t a = 3, b = 5, year = 2001;
+  p.index_a = {a};
+  p.index_b = {b};
+  p.year = {year};
   for (std::int32_t i = 0; i < households; ++i)
     for (std::int32_t k = 0; k < 7; ++k)
-      attributes[(a - 1) + 210 * (b - 1) + 210 * 110 * (i + std::ptrdiff_t{households} * k)] =
+      p.attributes[(a - 1) + 210 * (b - 1) + 210 * 110 * (i + std::ptrdiff_t{households} * k)] =
           (k == 0 || k == 2) ? double(unit(rng) > 0.5) : unit(rng);
-  std::vector<double> threshold_draw(cells), market_weight(n), year_weight(11 * (n - 1));
-  for (double& x : threshold_draw) x = unit(rng);
-  for (double& x : market_weight) x = 0.5 + unit(rng);
-  for (double& x : year_weight) x = 0.5 + unit(rng);
+  p.threshold_draw.resize(cells);
+  p.market_weight.resize(n);
+  p.year_weight.resize(11 * (n - 1));
+  for (double& x : p.threshold_draw) x = unit(rng);
+  for (double& x : p.market_weight) x = 0.5 + unit(rng);
+  for (double& x : p.year_weight) x = 0.5 + unit(rng);
   std::vector<double> draw_storage(cells + 1);
   for (double& x : draw_storage) x = normal(rng);
 
@@ -141,23 +154,8 @@ void expect_same_market_wherever_its_draws_lie(std::int32_t n, std::int32_t hous
     o.time_share_1 = o.exp_viewing_utility_2 + households;
     o.time_share_2 = o.time_share_1 + cells;
     o.exp_viewing_utility_base = o.time_share_2 + cells;
-    demand::ViewingInputs in;
-    in.n_channels = n;
-    in.n_households = households;
-    in.n_markets = markets;
-    in.channel_attribute_coef = coef.data();
-    in.normal_taste_weight = weight.data();
-    in.channel_threshold = threshold.data();
-    in.draw_mixing_matrix = mixing.data();
-    in.household_attributes = attributes.data();
-    in.threshold_draw = threshold_draw.data();
-    in.normal_draw = draws.data() + offset;
-    in.market_channel_weight = market_weight.data();
-    in.year_channel_weight = year_weight.data();
-    in.attribute_index_a = &a;
-    in.attribute_index_b = &b;
-    in.market_year = &year;
-    in.utility_scale = 0.05;
+    demand::ViewingInputs in = p.inputs();
+    in.normal_draw = draws.data() + offset;  // the draws at the address under test
     demand::viewing_utility(in, o);
     return out;
   };

@@ -10,6 +10,7 @@
 #include "earnings/itemized_earnings_focal.hpp"
 #include "earnings/pick_earnings.hpp"
 #include "earnings/single_earnings.hpp"
+#include "tests/unit/earnings/profit_problem.hpp"
 
 namespace {
 
@@ -17,27 +18,23 @@ TEST(SingleEarnings, EqualUtilitiesGiveExactSharesProfitsAndFeeRevenue) {
   // All exponents 0 (no value, no price effect, no firm constant), outside
   // term 1: every share is 1/4. Fee cost 2 x 0.5 = 1 per subscriber.
   const double p[4] = {2.0, 3.0, 4.0, 5.0};
-  const std::vector<double> carriage(8, 1.0), fees(8, 0.5), zeros(4, 0.0), a(2, 0.0),
-      v(4, 0.0), outside(2, 1.0);
-  const double weights[2] = {1.0, 2.0};
+  test_support::ProfitProblem q;
+  q.n_channels = 2;
+  q.n_rows_a = 2;
+  q.n_rows_b = 2;
+  q.chosen_firm = 2;
+  for (int f = 0; f < 4; ++f) q.prices[f] = {p[f]};
+  q.carriage.assign(8, 1.0);
+  q.fees.assign(8, 0.5);
+  q.constants.assign(4, 0.0);
+  q.price_coef_a = q.price_coef_b = std::vector<double>(2, 0.0);
+  q.utility_a = q.utility_b = std::vector<double>(4, 0.0);
+  q.outside.assign(2, 1.0);
+  q.weights = {1.0, 2.0};
+  q.outer_scale = 1.5;
   double neg = 9.0, profit[4], shares_a[6], shares_b[6], revenue[2];
   earnings::ProfitInputs in;
-  in.n_channels = 2;
-  in.n_rows_a = 2;
-  in.n_rows_b = 2;
-  in.chosen_firm = 2;
-  for (int f = 0; f < 4; ++f) in.firm_prices[f] = &p[f];
-  in.carriage = carriage.data();
-  in.price_coef_a = a.data();
-  in.channel_utility_a = v.data();
-  in.price_coef_b = a.data();
-  in.channel_utility_b = v.data();
-  in.channel_fees = fees.data();
-  in.outer_scale = 1.5;
-  in.population_weights = weights;
-  in.fee_revenue_switch = 1.0;
-  in.firm_constants = zeros.data();
-  in.outside_term = outside.data();
+  q.fill(in);
   earnings::ProfitOutputs out;
   out.neg_chosen_profit = &neg;
   out.profit_by_firm = profit;
@@ -63,36 +60,33 @@ TEST(SingleEarnings, EqualUtilitiesGiveExactSharesProfitsAndFeeRevenue) {
 TEST(SingleEarnings, RowShareIgnoresTheNextRowsValues) {
   const std::int32_t n_channels = 5, n_rows = 3;
   const double p[4] = {1.0, 1.5, 2.0, 2.5};
-  std::vector<double> carriage(4 * n_channels), fees(4 * n_channels, 0.1);
-  for (std::size_t k = 0; k < carriage.size(); ++k) carriage[k] = k % 3 == 0 ? 0.0 : 1.0;
-  const std::vector<double> a{-1.0, -0.5, -0.8}, xi{0.1, 0.0, -0.1, 0.2}, outside{1.0, 2.0, 0.5};
-  const double weights[2] = {1.0, 1.0};
+  test_support::ProfitProblem q;
+  q.n_channels = n_channels;
+  q.chosen_firm = 1;
+  for (int f = 0; f < 4; ++f) q.prices[f] = {p[f]};
+  q.carriage.resize(4 * n_channels);
+  for (std::size_t k = 0; k < q.carriage.size(); ++k) q.carriage[k] = k % 3 == 0 ? 0.0 : 1.0;
+  q.fees.assign(4 * n_channels, 0.1);
+  q.constants = {0.1, 0.0, -0.1, 0.2};
+  q.weights = {1.0, 1.0};
+  q.outer_scale = 1.5;
+  const std::vector<double> a{-1.0, -0.5, -0.8}, outside{1.0, 2.0, 0.5};
   std::vector<double> v(n_channels * n_rows);
   for (std::size_t k = 0; k < v.size(); ++k) v[k] = 0.1 * static_cast<double>(k % 7) - 0.2;
   // single_earnings of `rows` rows with values v and shares of A into
   // `shares`; the other arrays are those above.
-  const auto run = [&](std::int32_t rows, const double* price_coef, const double* values,
-                       const double* outside_term, std::vector<double>& shares) {
+  const auto run = [&](std::int32_t rows, const std::vector<double>& price_coef,
+                       const std::vector<double>& values, const std::vector<double>& outside_term,
+                       std::vector<double>& shares) {
     double neg, profit[4], revenue[n_channels];
     std::vector<double> other(3 * static_cast<std::size_t>(rows));
     shares.assign(3 * static_cast<std::size_t>(rows), 0.0);
+    q.n_rows_a = q.n_rows_b = rows;
+    q.price_coef_a = q.price_coef_b = price_coef;
+    q.utility_a = q.utility_b = values;
+    q.outside = outside_term;
     earnings::ProfitInputs in;
-    in.n_channels = n_channels;
-    in.n_rows_a = rows;
-    in.n_rows_b = rows;
-    in.chosen_firm = 1;
-    for (int f = 0; f < 4; ++f) in.firm_prices[f] = &p[f];
-    in.carriage = carriage.data();
-    in.price_coef_a = price_coef;
-    in.channel_utility_a = values;
-    in.price_coef_b = price_coef;
-    in.channel_utility_b = values;
-    in.channel_fees = fees.data();
-    in.outer_scale = 1.5;
-    in.population_weights = weights;
-    in.fee_revenue_switch = 1.0;
-    in.firm_constants = xi.data();
-    in.outside_term = outside_term;
+    q.fill(in);
     earnings::ProfitOutputs out;
     out.neg_chosen_profit = &neg;
     out.profit_by_firm = profit;
@@ -102,49 +96,42 @@ TEST(SingleEarnings, RowShareIgnoresTheNextRowsValues) {
     earnings::single_earnings(in, out);
   };
   std::vector<double> want, got;
-  run(n_rows, a.data(), v.data(), outside.data(), want);
+  run(n_rows, a, v, outside, want);
   // rows 2 and 3 become non-finite from their first channel on
   std::vector<double> poisoned = v;
   poisoned[n_channels] = std::numeric_limits<double>::quiet_NaN();
   poisoned[2 * n_channels] = std::numeric_limits<double>::infinity();
-  run(n_rows, a.data(), poisoned.data(), outside.data(), got);
+  run(n_rows, a, poisoned, outside, got);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(got[s * n_rows], want[s * n_rows]) << "slot " << s;
   // the middle row (whose last group reaches into the next row) alone, in a
   // call of one row (whose last group is padded)
   std::vector<double> middle(v.begin() + n_channels, v.begin() + 2 * n_channels), one;
   const std::vector<double> a_middle{a[1]}, outside_middle{outside[1]};
-  run(1, a_middle.data(), middle.data(), outside_middle.data(), one);
+  run(1, a_middle, middle, outside_middle, one);
   for (int s = 0; s < 3; ++s) EXPECT_EQ(one[s], want[s * n_rows + 1]) << "slot " << s;
 }
 
 std::vector<double> purchase_values(const double* p) { return {p[0], p[1], p[2]}; }
 
-struct Itemized {
+struct Itemized : test_support::ProfitProblem {
   // One channel, which is the focal one; one row per population.
-  std::vector<double> prices{0.3, 1.0};  // channel price, base price
-  std::vector<double> carriage{1.0, 0.5, 0.0, 0.5};
-  std::vector<double> a{-1.0}, v{0.7}, fees{0.1, 0.2, 0.3, 0.4}, xi{0.0, 0.0, 0.0, 0.0};
-  std::vector<double> outside{1.0}, weights{1.0, 1.0};
+  Itemized() {
+    n_channels = n_rows_a = n_rows_b = 1;
+    chosen_firm = 1;
+    for (auto& p : prices) p = {0.3, 1.0};  // channel price, base price
+    carriage = {1.0, 0.5, 0.0, 0.5};
+    price_coef_a = price_coef_b = {-1.0};
+    utility_a = utility_b = {0.7};
+    fees = {0.1, 0.2, 0.3, 0.4};
+    constants = {0.0, 0.0, 0.0, 0.0};
+    outside = {1.0};
+    weights = {1.0, 1.0};
+  }
   double neg = 0.0, profit[4] = {}, shares_a[6] = {}, shares_b[6] = {};
   double purchase_a[3] = {}, purchase_b[3] = {}, revenue[1] = {};
   void run() {
     earnings::ItemizedInputs in;
-    in.n_channels = 1;
-    in.n_rows_a = 1;
-    in.n_rows_b = 1;
-    in.chosen_firm = 1;
-    for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices.data();
-    in.carriage = carriage.data();
-    in.price_coef_a = a.data();
-    in.channel_utility_a = v.data();
-    in.price_coef_b = a.data();
-    in.channel_utility_b = v.data();
-    in.channel_fees = fees.data();
-    in.outer_scale = 1.0;
-    in.population_weights = weights.data();
-    in.fee_revenue_switch = 1.0;
-    in.firm_constants = xi.data();
-    in.outside_term = outside.data();
+    fill(in);
     in.focal_channel = 1;
     earnings::ItemizedOutputs out;
     out.neg_chosen_profit = &neg;
@@ -179,30 +166,22 @@ TEST(ItemizedEarningsFocal, FocalChannelAloneLeavesProductOneEmpty) {
 TEST(PickEarnings, ListedChannelCountsEachTimeAndPaysOnlyWhereCarried) {
   // Two channels; every list names channel 1 fifteen times; no firm carries
   // channel 1, all carry channel 2.
-  const std::int32_t n_channels = 2;
-  const std::vector<double> prices{1.0, 2.0};
-  const std::vector<double> carriage{0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
-  const std::vector<double> fees{0.01, 0.1, 0.02, 0.2, 0.03, 0.3, 0.04, 0.4};
-  const std::vector<double> a{-1.0}, u{0.01, 0.02}, xi{0.0, 0.0, 0.0, 0.0}, weights{1.0, 1.0};
+  test_support::ProfitProblem q;
+  q.n_channels = 2;
+  q.n_rows_a = q.n_rows_b = 1;
+  q.chosen_firm = 1;
+  for (auto& p : q.prices) p = {1.0, 2.0};
+  q.carriage = {0.0, 1.0, 0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
+  q.fees = {0.01, 0.1, 0.02, 0.2, 0.03, 0.3, 0.04, 0.4};
+  q.price_coef_a = q.price_coef_b = {-1.0};
+  q.utility_a = q.utility_b = {0.01, 0.02};
+  q.constants = {0.0, 0.0, 0.0, 0.0};
+  q.weights = {1.0, 1.0};
   const std::vector<std::int32_t> lists(60, 1);
   const std::vector<double> membership(8, 1.0);
   double neg, profit[4], shares_a[6], shares_b[6], revenue[2];
   earnings::PickInputs in;
-  in.n_channels = n_channels;
-  in.n_rows_a = 1;
-  in.n_rows_b = 1;
-  in.chosen_firm = 1;
-  for (int f = 0; f < 4; ++f) in.firm_prices[f] = prices.data();
-  in.carriage = carriage.data();
-  in.price_coef_a = a.data();
-  in.channel_utility_a = u.data();
-  in.price_coef_b = a.data();
-  in.channel_utility_b = u.data();
-  in.channel_fees = fees.data();
-  in.outer_scale = 1.0;
-  in.firm_constants = xi.data();
-  in.population_weights = weights.data();
-  in.fee_revenue_switch = 1.0;
+  q.fill(in);  // no outside term: not an input of pick_earnings
   in.pick_index = lists.data();
   in.pick_membership = membership.data();
   earnings::ProfitOutputs out;
