@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/parallel.hpp"
 #include "common/simd.hpp"
 #include "common/work.hpp"
 
@@ -28,9 +29,14 @@ void sum_row_fee_payments(const double* row_fee_payments, std::int32_t n_rows,
                           std::int32_t n_channels, double* channel_sum) {
   const std::ptrdiff_t rows = frame::extent(n_rows);
   const std::ptrdiff_t channels = frame::extent(n_channels);
-  for (std::ptrdiff_t k = 0; k < channels; ++k) {
-    channel_sum[k] = frame::ordered_sum(row_fee_payments + k * rows, rows);
-  }
+  // Each channel's sum is its own, in the fixed lane order, whichever thread
+  // takes it; the channels are shared out when the rows are many.
+  frame::parallel_for_static(
+      channels,
+      [&](std::int64_t k) {
+        channel_sum[k] = frame::ordered_sum(row_fee_payments + k * rows, rows);
+      },
+      frame::LoopWork{frame::LoopKind::streaming, rows * channels});
 }
 
 void sum_fee_payment_rows(const double* row_fee_payments, std::int32_t n_rows,
