@@ -24,12 +24,10 @@ using frame::kTileRows;
 constexpr int kTermGroup = frame::kTileTerms;
 static_assert(kTileRows <= kChoiceBlock, "one call of menu_firm_choices per tile");
 
-// Within-firm logit and distributor level of one population. The shares
-// output holds, in turn, within_prob(i, j, s) and the shares:
-//   exp_utility_loop (tiles of rows): e (in the thread's scratch, one tile at
-//     a time, its exponentials by frame::exp_array), W, within_prob and
-//     pi(i, s) of its rows;
-//   share_loop (bundles): shares(i, j, s) = pi(i, s) within_prob(i, j, s).
+// Within-firm logit, distributor level and shares of one population, one
+// tile of rows per iteration: e (in the thread's scratch, its exponentials by
+// frame::exp_array), W, pi(i, s) and, while e is hot,
+// shares(i, j, s) = pi(i, s) within_prob(i, j, s), within_prob = e / W.
 void population_shares(const MenuInputs& in, Population p,
                        double* shares,                  // rows x n_bundles x 3
                        const double* price_coef,        // rows
@@ -58,7 +56,6 @@ void population_shares(const MenuInputs& in, Population p,
         C[j + s * bundles + k * terms] = carried * bundle_channels[j + k * bundles];
     }
   }
-  frame::WorkArray<double> choice(rows, kSlots);  // pi(i, s)
 
   const std::ptrdiff_t tiles = (rows + kTileRows - 1) / kTileRows;
   const std::ptrdiff_t grouped = terms - terms % kTermGroup;
@@ -92,7 +89,7 @@ void population_shares(const MenuInputs& in, Population p,
       std::fill(e + t * kTileRows + n, e + (t + 1) * kTileRows, 0.0);  // rows past the last
     }
     frame::exp_array(e, e, terms * kTileRows);
-    // W(i, s) = sum over j of e(i, j, s), j in order; within_prob = e / W.
+    // W(i, s) = sum over j of e(i, j, s), j in order.
     double within[kSlots][kTileRows];
     for (int s = 0; s < kSlots; ++s) {
       double* w = within[s];
@@ -101,29 +98,26 @@ void population_shares(const MenuInputs& in, Population p,
         const double* et = e + (j + s * bundles) * kTileRows;
         for (std::ptrdiff_t r = 0; r < n; ++r) w[r] += et[r];
       }
-      for (std::ptrdiff_t j = 0; j < bundles; ++j) {
-        const double* et = e + (j + s * bundles) * kTileRows;
-        double* prob = sh + (j + s * bundles) * rows;
-        for (std::ptrdiff_t r = 0; r < n; ++r) prob[r] = et[r] / w[r];
-      }
     }
     // The distributor level: pi(i, s) from W(i, 1..3).
+    double choice[kSlots][kTileRows];
     const double* const tile_within[kSlots] = {within[0], within[1], within[2]};
-    double* const tile_choice[kSlots] = {choice.data() + lo, choice.data() + lo + rows,
-                                         choice.data() + lo + 2 * rows};
+    double* const tile_choice[kSlots] = {choice[0], choice[1], choice[2]};
     menu_firm_choices(tile_within, y, slots, inv_scale, outside_term + lo, n, tile_choice);
-  }, exp_work);
-
-  // Work: each share read and written, and its pi(i, s) read.
-  const frame::LoopWork share_work{frame::LoopKind::streaming, 3 * rows * terms};
-  frame::parallel_for_static(bundles, [&](std::int64_t j) {
+    // shares(i, j, s) = pi(i, s) within_prob(i, j, s), within_prob = e / W
     for (int s = 0; s < kSlots; ++s) {
-      double* column = shares + (j + s * bundles) * rows;
-      const double* pi = choice.data() + s * rows;
-      // shares(i, j, s) = pi(i, s) within_prob(i, j, s)
-      for (std::ptrdiff_t i = 0; i < rows; ++i) column[i] = pi[i] * column[i];
+      const double* w = within[s];
+      const double* pi = choice[s];
+      for (std::ptrdiff_t j = 0; j < bundles; ++j) {
+        const double* et = e + (j + s * bundles) * kTileRows;
+        double* column = sh + (j + s * bundles) * rows;
+        for (std::ptrdiff_t r = 0; r < n; ++r) {
+          const double within_prob = et[r] / w[r];
+          column[r] = pi[r] * within_prob;
+        }
+      }
     }
-  }, share_work);
+  }, exp_work);
 }
 
 }  // namespace
