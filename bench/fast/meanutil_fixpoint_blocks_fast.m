@@ -28,14 +28,7 @@ function E = meanutil_fixpoint_blocks_fast (E0, f1a, f2a, f1b, f2b, ~, base, cho
   while (any (active))
     upd = covered;
     upd(covered) = active(cb);
-    u1 = F1 .* E(:, 1);
-    u2 = F2 .* E(:, 2);
-    Cu = C * u1;
-    D = base + u2 + Cu(c_of, :);
-    S1 = sum (u1 ./ D, 2) / nd;
-    S2 = sum (u2 ./ D, 2) / nd;
-    A2 = A * S2;
-    A2 = A2(a_of);
+    [S1, A2] = fixpoint_means_fast (F1, F2, E, base, C, c_of, A, a_of, nd);
     N1 = E(:, 1) .* (obs1 ./ S1);
     N2 = E(:, 2) .* (obs2 ./ A2);
     change = abs (log (N1) - log (E(:, 1)));

@@ -14,14 +14,7 @@ function [E, passes] = meanutil_fixpoint_fast (E0, f1a, f2a, f1b, f2b, base, cs,
   passes = 0;
   do
     passes++;
-    u1 = g1 .* E(:, 1);
-    u2 = g2 .* E(:, 2);
-    Cu = C * u1;
-    D = base + u2 + Cu(c_of, :);
-    S1 = sum (u1 ./ D, 2) / nd;
-    S2 = sum (u2 ./ D, 2) / nd;
-    A2 = A * S2;
-    A2 = A2(a_of);
+    [S1, A2] = fixpoint_means_fast (g1, g2, E, base, C, c_of, A, a_of, nd);
     live = E(:, 1) >= 1e-300 & E(:, 2) >= 1e-300;
     nxt = E;
     nxt(live, 1) = E(live, 1) .* (obs1(live) ./ S1(live));
