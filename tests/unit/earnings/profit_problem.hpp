@@ -45,4 +45,18 @@ struct ProfitProblem {
   }
 };
 
+// The five outputs of a profit routine, by name; shares_b may be left out
+// where the problem has no population B.
+inline earnings::ProfitOutputs profit_outputs(double* neg_chosen_profit, double* profit_by_firm,
+                                              double* shares_a, double* shares_b,
+                                              double* channel_fee_revenue) {
+  earnings::ProfitOutputs out;
+  out.neg_chosen_profit = neg_chosen_profit;
+  out.profit_by_firm = profit_by_firm;
+  out.shares_a = shares_a;
+  out.shares_b = shares_b;
+  out.channel_fee_revenue = channel_fee_revenue;
+  return out;
+}
+
 }  // namespace test_support

@@ -5,6 +5,7 @@
 
 #include "earnings/menu_earnings.hpp"
 #include "earnings/menu_earnings_presummed.hpp"
+#include "tests/unit/earnings/profit_problem.hpp"
 
 namespace {
 
@@ -50,12 +51,7 @@ struct TinyMenu {
 
 earnings::ProfitOutputs outputs(double* negc, double* profit, double* shares_a,
                                 double* revenue) {
-  earnings::ProfitOutputs out;
-  out.neg_chosen_profit = negc;
-  out.profit_by_firm = profit;
-  out.shares_a = shares_a;
-  out.channel_fee_revenue = revenue;
-  return out;
+  return test_support::profit_outputs(negc, profit, shares_a, nullptr, revenue);
 }
 
 TEST(MenuEarnings, OneRowByHand) {

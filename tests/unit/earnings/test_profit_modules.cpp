@@ -35,12 +35,8 @@ TEST(SingleEarnings, EqualUtilitiesGiveExactSharesProfitsAndFeeRevenue) {
   double neg = 9.0, profit[4], shares_a[6], shares_b[6], revenue[2];
   earnings::ProfitInputs in;
   q.fill(in);
-  earnings::ProfitOutputs out;
-  out.neg_chosen_profit = &neg;
-  out.profit_by_firm = profit;
-  out.shares_a = shares_a;
-  out.shares_b = shares_b;
-  out.channel_fee_revenue = revenue;
+  const earnings::ProfitOutputs out =
+      test_support::profit_outputs(&neg, profit, shares_a, shares_b, revenue);
   earnings::single_earnings(in, out);
   for (double s : shares_a) EXPECT_EQ(s, 0.25);
   for (double s : shares_b) EXPECT_EQ(s, 0.25);
@@ -87,12 +83,8 @@ TEST(SingleEarnings, RowShareIgnoresTheNextRowsValues) {
     q.outside = outside_term;
     earnings::ProfitInputs in;
     q.fill(in);
-    earnings::ProfitOutputs out;
-    out.neg_chosen_profit = &neg;
-    out.profit_by_firm = profit;
-    out.shares_a = shares.data();
-    out.shares_b = other.data();
-    out.channel_fee_revenue = revenue;
+    const earnings::ProfitOutputs out =
+        test_support::profit_outputs(&neg, profit, shares.data(), other.data(), revenue);
     earnings::single_earnings(in, out);
   };
   std::vector<double> want, got;
@@ -184,12 +176,8 @@ TEST(PickEarnings, ListedChannelCountsEachTimeAndPaysOnlyWhereCarried) {
   q.fill(in);  // no outside term: not an input of pick_earnings
   in.pick_index = lists.data();
   in.pick_membership = membership.data();
-  earnings::ProfitOutputs out;
-  out.neg_chosen_profit = &neg;
-  out.profit_by_firm = profit;
-  out.shares_a = shares_a;
-  out.shares_b = shares_b;
-  out.channel_fee_revenue = revenue;
+  const earnings::ProfitOutputs out =
+      test_support::profit_outputs(&neg, profit, shares_a, shares_b, revenue);
   earnings::pick_earnings(in, out);
   // firm 1 (slot 1 of A): pick margin 1 - 15 x 0.01, carried margin 2 - 0.1
   EXPECT_NEAR(profit[0], (1.0 - 15 * 0.01) * shares_a[0] + (2.0 - 0.1) * shares_a[1], 1e-15);
